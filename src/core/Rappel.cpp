@@ -1,0 +1,14 @@
+#include "Rappel.h"
+
+#include "Dates.h"
+
+QDate dateDuRappel(const Rappel& rappel, int annee)
+{
+    return Dates::dateRoulee(annee, rappel.mois, rappel.jour);
+}
+
+JourMois normaliseJourMois(int jour, int mois)
+{
+    const QDate d = Dates::dateRoulee(2000, mois, jour);
+    return {qint16(d.day()), qint16(d.month())};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+struct Rappel
+{
+    qint16 jour = 0;
+    qint16 mois = 0;
+    QString texte;
+};
+
+// The reminder's date in a year; 29 February falls on 1 March in common years.
+QDate dateDuRappel(const Rappel& rappel, int annee);
+
+struct JourMois
+{
+    qint16 jour;
+    qint16 mois;
+};
+
+// Day and month made valid by rolling through the leap year 2000.
+JourMois normaliseJourMois(int jour, int mois);

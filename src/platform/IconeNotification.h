@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+
+class QMenu;
+
+// The icon in the desktop's notification area.
+class IconeNotification : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool zoneDisponible() const = 0;
+    virtual void affiche(const QIcon& icone, const QString& infobulle) = 0;
+    virtual void retire() = 0;
+    virtual bool estAffichee() const = 0;
+    virtual void definitMenu(QMenu* menu) = 0;
+
+signals:
+    void clicGauche();
+    void clicDroit();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class InfosSysteme
+{
+public:
+    virtual ~InfosSysteme() = default;
+
+    virtual QString nomProduit() const = 0;
+    virtual QString version() const = 0;
+    virtual QSize tailleEcran() const = 0;
+};

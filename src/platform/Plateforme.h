@@ -1,0 +1,25 @@
+#pragma once
+
+class Dialogues;
+class Dossiers;
+class Horloge;
+class IconeNotification;
+class InfosSysteme;
+class InstanceUnique;
+class Regional;
+class Shell;
+class Son;
+
+// The desktop services one program run works with.
+struct Plateforme
+{
+    Dialogues& dialogues;
+    Horloge& horloge;
+    Regional& regional;
+    Dossiers& dossiers;
+    Shell& shell;
+    Son& son;
+    InfosSysteme& infos;
+    InstanceUnique& instance;
+    IconeNotification& icone;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class Son
+{
+public:
+    virtual ~Son() = default;
+
+    // Plays a wave file; the bell when the file is missing.
+    virtual void joue(const QString& fichier) = 0;
+};

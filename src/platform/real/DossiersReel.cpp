@@ -1,0 +1,35 @@
+#include "DossiersReel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString avecBarre(const QString& chemin)
+{
+    if (chemin.isEmpty() || chemin.endsWith(u'/'))
+        return chemin;
+    return chemin + u'/';
+}
+} // namespace
+
+QString DossiersReel::dossierApplication() const
+{
+    // In the build tree the data lies beside the executable; once installed, under share/.
+    const QString exe = QCoreApplication::applicationDirPath();
+    if (QFileInfo::exists(exe + QStringLiteral("/LANG.TXT")))
+        return avecBarre(exe);
+    return avecBarre(QStringLiteral(NUVALDO_SHARE_DIR));
+}
+
+QString DossiersReel::dossierDonneesUtilisateur() const
+{
+    return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString DossiersReel::dossierDemarrage() const
+{
+    return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
+           QStringLiteral("autostart/");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Dossiers.h"
+
+class DossiersReel : public Dossiers
+{
+public:
+    QString dossierApplication() const override;
+    QString dossierDonneesUtilisateur() const override;
+    QString dossierDemarrage() const override;
+};

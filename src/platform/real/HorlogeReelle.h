@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Horloge.h"
+
+class HorlogeReelle : public Horloge
+{
+public:
+    QDateTime maintenant() const override { return QDateTime::currentDateTime(); }
+    QDateTime maintenantUtc() const override { return QDateTime::currentDateTimeUtc(); }
+    qint64 msDepuisDemarrage() const override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/IconeNotification.h"
+
+class QSystemTrayIcon;
+
+class IconeNotificationReelle : public IconeNotification
+{
+    Q_OBJECT
+public:
+    explicit IconeNotificationReelle(QObject* parent = nullptr);
+
+    bool zoneDisponible() const override;
+    void affiche(const QIcon& icone, const QString& infobulle) override;
+    void retire() override;
+    bool estAffichee() const override;
+    void definitMenu(QMenu* menu) override;
+
+private:
+    QSystemTrayIcon* icone_;
+};

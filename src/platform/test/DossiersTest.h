@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Dossiers.h"
+
+class DossiersTest : public Dossiers
+{
+public:
+    DossiersTest(QString application, QString donnees, QString demarrage = {})
+        : application_(std::move(application)), donnees_(std::move(donnees)),
+          demarrage_(std::move(demarrage))
+    {
+    }
+
+    QString dossierApplication() const override { return application_; }
+    QString dossierDonneesUtilisateur() const override { return donnees_; }
+    QString dossierDemarrage() const override { return demarrage_; }
+
+private:
+    QString application_;
+    QString donnees_;
+    QString demarrage_;
+};

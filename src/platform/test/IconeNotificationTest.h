@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/IconeNotification.h"
+
+class IconeNotificationTest : public IconeNotification
+{
+    Q_OBJECT
+public:
+    using IconeNotification::IconeNotification;
+
+    bool zoneDisponible() const override { return disponible; }
+    void affiche(const QIcon&, const QString& texte) override
+    {
+        affichee = true;
+        infobulle = texte;
+    }
+    void retire() override { affichee = false; }
+    bool estAffichee() const override { return affichee; }
+    void definitMenu(QMenu* m) override { menu = m; }
+
+    bool disponible = true;
+    bool affichee = false;
+    QString infobulle;
+    QMenu* menu = nullptr;
+};
