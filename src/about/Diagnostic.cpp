@@ -1,0 +1,75 @@
+#include "Diagnostic.h"
+
+#include "core/Contexte.h"
+#include "core/Dates.h"
+#include "core/Lcid.h"
+#include "platform/InfosSysteme.h"
+
+FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos)
+{
+    FaitsSysteme f;
+    f.nomPays = locale.nativeTerritoryName();
+    f.codePays = Lcid::codePays(locale);
+    f.formatDateCourte = locale.dateFormat(QLocale::ShortFormat);
+    f.formatDateLongue = locale.dateFormat(QLocale::LongFormat);
+    f.formatHeure = locale.timeFormat(QLocale::LongFormat);
+    f.nomProduitSysteme = infos.nomProduit();
+    f.versionSysteme = infos.version();
+    const QSize ecran = infos.tailleEcran();
+    f.largeurEcran = ecran.width();
+    f.hauteurEcran = ecran.height();
+    return f;
+}
+
+QString heureLocaleTexte(const QDateTime& maintenant)
+{
+    return maintenant.time().toString(QStringLiteral("h:mm:ss"));
+}
+
+QString heureUniverselleTexte(const QDateTime& maintenantUtc)
+{
+    return maintenantUtc.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString tailleEcranTexte(const FaitsSysteme& faits)
+{
+    return QString::number(faits.largeurEcran) + QStringLiteral(" x ") +
+           QString::number(faits.hauteurEcran);
+}
+
+QString texteRapportDiagnostic(const DonneesRapport& d)
+{
+    const FaitsSysteme& f = d.faits;
+    QStringList l;
+    l << QStringLiteral("NUVALDO ") + Appli::versionTexte;
+    l << QStringLiteral("Pays : ") + f.nomPays;
+    l << QStringLiteral("Langue : ") + d.langue.langueSysteme;
+    l << QStringLiteral("Code pays : ") + QString::number(f.codePays);
+    l << QStringLiteral("Num Langue : ") + QString::number(d.langue.lcidSysteme);
+    l << QStringLiteral("Séparateur décimal : \"") + d.regional.sepDecimal + u'"';
+    l << QStringLiteral("Date : ") +
+             d.locale.toString(d.maintenant.date(), QStringLiteral("dddd d MMMM yyyy"));
+    l << QStringLiteral("Format de date : ") +
+             d.locale.toString(QDate(2004, 12, 31), QLocale::ShortFormat);
+    l << QStringLiteral("Date courte : ") + f.formatDateCourte;
+    l << QStringLiteral("Date longue : ") + f.formatDateLongue;
+    l << QStringLiteral("Heure : ") + heureLocaleTexte(d.maintenant);
+    l << QStringLiteral("Format heure : ") + f.formatHeure;
+    l << QStringLiteral("GMT : ") + heureUniverselleTexte(d.maintenantUtc);
+    l << QStringLiteral("Chemin EXE : ") + d.chemins.dossierAppli;
+    l << QStringLiteral("Chemin Appdata: ") + d.chemins.dossierDonnees;
+    if (!f.nomProduitSysteme.isEmpty())
+        l << QStringLiteral("Produit : ") + f.nomProduitSysteme;
+    if (!f.versionSysteme.isEmpty())
+        l << QStringLiteral("Version  : ") + f.versionSysteme;
+    l << QStringLiteral("Résolution écran : ") + tailleEcranTexte(f);
+    l << QStringLiteral("NB") + QString::number(d.nbRappels);
+    l << Dates::dureeDepuisDemarrage(d.msDepuisDemarrage);
+    l << QString();
+    l << d.remerciement + QStringLiteral(" : ") + Diagnostic::adresseContact;
+    l << QString();
+    l << d.enVousRemerciant;
+    l << QString();
+    l << QStringLiteral("          ") + Diagnostic::nomAuteur;
+    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class InfosSysteme;
+struct Chemins;
+struct EtatLangue;
+struct ReglagesRegionaux;
+
+// Facts about the system that the diagnostic report and the preferences
+// snapshot carry.
+struct FaitsSysteme
+{
+    QString nomPays;
+    int codePays = 0;
+    QString formatDateCourte;
+    QString formatDateLongue;
+    QString formatHeure;
+    QString nomProduitSysteme;
+    QString versionSysteme;
+    int hauteurEcran = 0;
+    int largeurEcran = 0;
+};
+
+FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos);
+
+// The values written into texts: local time "h:mm:ss", universal time "hh:mm:ss".
+QString heureLocaleTexte(const QDateTime& maintenant);
+QString heureUniverselleTexte(const QDateTime& maintenantUtc);
+QString tailleEcranTexte(const FaitsSysteme& faits);
+
+struct DonneesRapport
+{
+    const FaitsSysteme& faits;
+    const QLocale& locale;
+    const EtatLangue& langue;
+    const ReglagesRegionaux& regional;
+    const Chemins& chemins;
+    QDateTime maintenant;
+    QDateTime maintenantUtc;
+    qint64 msDepuisDemarrage = 0;
+    int nbRappels = 0;
+    QString remerciement;     // Msg/23
+    QString enVousRemerciant; // Msg/24
+};
+
+QString texteRapportDiagnostic(const DonneesRapport& donnees);
+
+namespace Diagnostic {
+inline const QString nomFichier = QStringLiteral("Infos_Nuvaldo.txt");
+inline const QString adresseContact = QStringLiteral("contact@nuvaldo.example");
+inline const QString nomAuteur = QStringLiteral("L'équipe Nuvaldo");
+} // namespace Diagnostic

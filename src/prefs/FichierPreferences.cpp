@@ -1,0 +1,80 @@
+#include "FichierPreferences.h"
+
+#include "core/FichierTexte.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr int kPosTexte = 4;
+constexpr int kPosNombre = 154;
+constexpr int kPosTexteCourt = 156;
+constexpr int kPosDate = 176;
+
+QString texteChamp(const QByteArray& octets, int position, int taille)
+{
+    // Never-written records hold zero bytes, which read as blanks.
+    QByteArray champ = octets.mid(position, taille);
+    champ.replace('\0', ' ');
+    return FichierTexte::decode(champ).trimmed();
+}
+
+} // namespace
+
+QByteArray EnregPreference::versOctets() const
+{
+    QByteArray o(kTaille, '\0');
+    char* p = o.data();
+    qToLittleEndian<qint32>(valeur, p);
+    memcpy(p + kPosTexte, FichierTexte::champFixe(texte, kTailleTexte).constData(), kTailleTexte);
+    qToLittleEndian<qint16>(nombre, p + kPosNombre);
+    memcpy(p + kPosTexteCourt, FichierTexte::champFixe(texteCourt, kTailleTexteCourt).constData(),
+           kTailleTexteCourt);
+    qToLittleEndian<double>(dateEnreg, p + kPosDate);
+    return o;
+}
+
+EnregPreference EnregPreference::depuisOctets(const QByteArray& octets)
+{
+    EnregPreference e;
+    if (octets.size() < kTaille)
+        return e;
+    const char* p = octets.constData();
+    e.valeur = qFromLittleEndian<qint32>(p);
+    e.texte = texteChamp(octets, kPosTexte, kTailleTexte);
+    e.nombre = qFromLittleEndian<qint16>(p + kPosNombre);
+    e.texteCourt = texteChamp(octets, kPosTexteCourt, kTailleTexteCourt);
+    e.dateEnreg = qFromLittleEndian<double>(p + kPosDate);
+    return e;
+}
+
+bool FichierPreferences::ouvre(const QString& chemin, bool creer)
+{
+    fichier_.close();
+    fichier_.setFileName(chemin);
+    if (!creer && !fichier_.exists())
+        return false;
+    return fichier_.open(QIODevice::ReadWrite);
+}
+
+EnregPreference FichierPreferences::lit(int numero)
+{
+    if (!fichier_.isOpen() || numero < 1 ||
+        !fichier_.seek(qint64(numero - 1) * EnregPreference::kTaille))
+        return {};
+    return EnregPreference::depuisOctets(fichier_.read(EnregPreference::kTaille));
+}
+
+void FichierPreferences::ecrit(int numero, const EnregPreference& enreg)
+{
+    if (!fichier_.isOpen() || numero < 1)
+        return;
+    const qint64 position = qint64(numero - 1) * EnregPreference::kTaille;
+    // Records before this one that were never written read back as zeros.
+    if (fichier_.size() < position && !fichier_.resize(position))
+        return;
+    if (fichier_.seek(position)) {
+        fichier_.write(enreg.versOctets());
+        fichier_.flush();
+    }
+}

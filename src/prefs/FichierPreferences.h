@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// One 188-byte record of NUVALDO.NV2 (little-endian):
+//   0 valeur (int32), 4 texte (150 bytes), 154 nombre (int16),
+//   156 texteCourt (20 bytes), 176 dateEnreg (double, days since 1899-12-30),
+//   184 four reserved bytes.
+struct EnregPreference
+{
+    static constexpr int kTaille = 188;
+    static constexpr int kTailleTexte = 150;
+    static constexpr int kTailleTexteCourt = 20;
+
+    qint32 valeur = 0;
+    QString texte;
+    qint16 nombre = 0;
+    QString texteCourt;
+    double dateEnreg = 0.0;
+
+    QByteArray versOctets() const;
+    static EnregPreference depuisOctets(const QByteArray& octets);
+};
+
+// The preferences file, held open from start to end. Reads and writes never
+// report: a failed read gives an empty record, a failed write is lost.
+class FichierPreferences
+{
+public:
+    // Opens an existing file (or creates it when `creer`).
+    bool ouvre(const QString& chemin, bool creer);
+    void ferme() { fichier_.close(); }
+    bool estOuvert() const { return fichier_.isOpen(); }
+    QString chemin() const { return fichier_.fileName(); }
+
+    // Record numbers start at 1; a record past the end reads as zeros.
+    EnregPreference lit(int numero);
+    void ecrit(int numero, const EnregPreference& enreg);
+
+    // Reads a record, lets `change` alter it and writes it back.
+    template <typename F> void modifie(int numero, F change)
+    {
+        EnregPreference e = lit(numero);
+        change(e);
+        ecrit(numero, e);
+    }
+
+private:
+    QFile fichier_;
+};

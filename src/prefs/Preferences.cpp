@@ -1,0 +1,259 @@
+#include "Preferences.h"
+
+#include "about/Diagnostic.h"
+#include "core/Contexte.h"
+#include "core/Dates.h"
+#include "core/Lcid.h"
+#include "i18n/Messages.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+void appliqueOption(FichierPreferences& prefs, Options& o, int valeur, int numero, bool memoriser)
+{
+    if (memoriser)
+        prefs.modifie(numero, [valeur](EnregPreference& e) { e.valeur = valeur; });
+    switch (numero) {
+    case Option::k7Jours:
+        o.afficher7Jours = valeur == 1;
+        break;
+    case Option::kConfirmation:
+        o.confirmerSuppressions = valeur == 0;
+        break;
+    case Option::kMasquerSaint:
+        o.masquerSaint = valeur == 1;
+        break;
+    case Option::kMemo:
+        o.memoSiAucunRappel = valeur == 1;
+        break;
+    case Option::kMinimiser:
+        o.minimiserAuLieuDeMasquer = valeur == 1;
+        break;
+    case Option::kLune:
+        o.afficherLune = valeur == 0;
+        break;
+    case Option::kFormeLune:
+        o.iconeFormeLune = valeur == 0;
+        break;
+    case Option::kApparence:
+        o.numeroApparence = valeur;
+        break;
+    case Option::kMaximisee:
+        o.fenetreMaximisee = valeur == 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void getPreferencesUser(FichierPreferences& prefs, Options& o)
+{
+    appliqueOption(prefs, o, prefs.lit(Option::k7Jours).valeur, Option::k7Jours, false);
+    for (int numero = Option::kConfirmation; numero <= Option::kMaximisee; ++numero)
+        appliqueOption(prefs, o, prefs.lit(numero).valeur, numero, false);
+    for (int i = 0; i < 4; ++i)
+        o.textesIcones[i] = prefs.lit(i + 1).texte;
+    o.nbJoursFixes = prefs.lit(Enreg::kOrdreJourMois).nombre;
+}
+
+QString memoExemple(const Messages& m)
+{
+    QString quatorze = m.texte(u"Memo/14");
+    quatorze.replace(QStringLiteral("%%"), QStringLiteral("300"));
+    const QStringList lignes{
+        m.texte(u"Memo/8"),
+        m.texte(u"Memo/9") + u'.',
+        m.texte(u"Memo/10") + QStringLiteral(" :"),
+        QStringLiteral(" - ") + m.texte(u"Memo/11"),
+        QStringLiteral(" - ") + m.texte(u"Memo/12"),
+        QStringLiteral(" - ") + m.texte(u"Memo/13"),
+        quatorze + u'.',
+    };
+    return lignes.join(QStringLiteral("\r\n"));
+}
+
+QList<JourFixe> joursFixesInitiaux(int annee, qint32 lcid, bool estFrancais, const Messages& m)
+{
+    auto jour = [annee](int mois, int j) { return QDate(annee, mois, j); };
+    QList<JourFixe> jours{
+        {jour(1, 1), m.texte(u"Jours/1")},   {jour(5, 1), m.texte(u"Jours/2")},
+        {jour(8, 15), m.texte(u"Jours/4")},  {jour(11, 1), m.texte(u"Jours/5")},
+        {jour(11, 11), m.texte(u"Jours/6")}, {jour(12, 25), m.texte(u"Jours/7")},
+    };
+    const QString nationale = m.texte(u"Jours/3");
+    switch (lcid) {
+    case 1034:
+    case 3082:
+        jours.append({jour(10, 12), nationale});
+        jours.append({jour(12, 6), QStringLiteral("Constitución Española")});
+        jours.append({jour(12, 8), QStringLiteral("Inmaculada Conceptión")});
+        break;
+    case 1036:
+        jours.append({jour(7, 14), nationale});
+        break;
+    case 2060:
+        jours.append({jour(7, 21), nationale});
+        if (estFrancais) {
+            jours.append({jour(9, 27), QStringLiteral("Fête Communauté Francophone")});
+            jours.append({jour(11, 15), QStringLiteral("Jour du Roi")});
+        }
+        break;
+    case 3084:
+        jours.append({jour(7, 1), nationale});
+        if (estFrancais)
+            jours.append({jour(6, 24), QStringLiteral("Fête de la Saint Jean")});
+        break;
+    case 4108:
+        jours.append({jour(8, 1), nationale});
+        jours.append({jour(3, 19), QStringLiteral("Fête de Saint Joseph")});
+        jours.append({jour(12, 8), QStringLiteral("Immaculée Conception")});
+        break;
+    case 5132:
+        jours.append({jour(6, 23), nationale});
+        jours.append({jour(12, 26), QStringLiteral("St Etienne")});
+        break;
+    default:
+        break;
+    }
+    return jours;
+}
+
+void ecritInstantaneSysteme(FichierPreferences& prefs, const DonneesCreation& d)
+{
+    const FaitsSysteme& f = d.faits;
+    prefs.modifie(2, [&](EnregPreference& e) {
+        e.nombre = qint16(f.codePays);
+        e.texteCourt = f.nomPays;
+    });
+    prefs.modifie(3, [&](EnregPreference& e) { e.texteCourt = d.langue.langueSysteme; });
+    prefs.modifie(4, [&](EnregPreference& e) { e.texteCourt = d.locale.decimalPoint(); });
+    prefs.modifie(5, [&](EnregPreference& e) { e.texteCourt = heureLocaleTexte(d.maintenant); });
+    prefs.modifie(6, [&](EnregPreference& e) { e.texteCourt = f.formatHeure; });
+    prefs.modifie(
+        7, [&](EnregPreference& e) { e.texteCourt = heureUniverselleTexte(d.maintenantUtc); });
+    prefs.modifie(8, [&](EnregPreference& e) { e.texteCourt = f.formatDateCourte; });
+    prefs.modifie(9, [&](EnregPreference& e) { e.texteCourt = f.formatDateLongue; });
+    prefs.modifie(10, [&](EnregPreference& e) {
+        e.texteCourt = d.locale.toString(QDate(2008, 12, 31), QLocale::ShortFormat);
+    });
+    prefs.modifie(12, [&](EnregPreference& e) { e.texte = tailleEcranTexte(f); });
+    prefs.modifie(13, [&](EnregPreference& e) {
+        e.texte = Dates::dureeDepuisDemarrage(d.msDepuisDemarrage);
+    });
+}
+
+void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
+{
+    const Messages& m = d.messages;
+    const FaitsSysteme& f = d.faits;
+    const auto [memo1, memo2] = decoupeMemo(memoExemple(m));
+    const QString blanc = QStringLiteral(" ");
+
+    creeRaccourciDemarrage(prefs, d.dossierDemarrage, d.cibleExecutable);
+
+    prefs.modifie(1, [&](EnregPreference& e) {
+        e.valeur = 1;
+        e.texte = blanc + m.texte(u"Config/14");
+        e.dateEnreg = Dates::versSerie(d.maintenant.date());
+    });
+    prefs.modifie(2, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = blanc + m.texte(u"Config/15");
+        e.nombre = qint16(f.codePays);
+        e.texteCourt = f.nomPays;
+    });
+    prefs.modifie(3, [&](EnregPreference& e) {
+        e.texte = blanc + m.texte(u"Config/16");
+        e.texteCourt = d.langue.langueSysteme;
+    });
+    prefs.modifie(4, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = blanc + m.texte(u"Config/13");
+        e.texteCourt = d.locale.decimalPoint();
+    });
+    prefs.modifie(5, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = d.dossierDemarrage;
+        e.texteCourt = heureLocaleTexte(d.maintenant);
+    });
+    prefs.modifie(6, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte.clear();
+        e.texteCourt = f.formatHeure;
+    });
+    prefs.modifie(7, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = memo1;
+        e.texteCourt = heureUniverselleTexte(d.maintenantUtc);
+    });
+    prefs.modifie(8, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = memo2;
+        e.texteCourt = f.formatDateCourte;
+    });
+    prefs.modifie(9, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = d.chemins.dossierAppli;
+        e.texteCourt = f.formatDateLongue;
+    });
+    prefs.modifie(10, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texteCourt = d.locale.toString(QDate(2008, 12, 31), QLocale::ShortFormat);
+    });
+    prefs.modifie(11, [&](EnregPreference& e) { e.valeur = d.langue.lcidSysteme; });
+    prefs.modifie(12, [&](EnregPreference& e) {
+        e.valeur = 0;
+        e.texte = tailleEcranTexte(f);
+    });
+    prefs.modifie(13, [&](EnregPreference& e) {
+        e.texte = Dates::dureeDepuisDemarrage(d.msDepuisDemarrage);
+    });
+    prefs.modifie(14, [&](EnregPreference& e) { e.texte = d.chemins.dossierDonnees; });
+
+    const QList<JourFixe> jours = joursFixesInitiaux(d.maintenant.date().year(),
+                                                     d.langue.lcidSysteme, d.langue.estFrancais, m);
+    for (int i = 0; i < jours.size(); ++i) {
+        prefs.modifie(Enreg::kPremierJourFixe + i, [&](EnregPreference& e) {
+            e.texte = jours.at(i).nom;
+            e.dateEnreg = Dates::versSerie(jours.at(i).date);
+        });
+    }
+    prefs.modifie(Enreg::kOrdreJourMois,
+                  [&](EnregPreference& e) { e.nombre = qint16(jours.size()); });
+}
+
+std::pair<QString, QString> decoupeMemo(const QString& memo)
+{
+    // As many characters as the first field holds, in characters and in bytes.
+    qsizetype n = std::min<qsizetype>(memo.size(), EnregPreference::kTailleTexte);
+    while (n > 0 && memo.left(n).toUtf8().size() > EnregPreference::kTailleTexte)
+        --n;
+    if (n > 0 && n < memo.size() && memo.at(n - 1).isHighSurrogate())
+        --n;
+    return {memo.left(n), memo.mid(n)};
+}
+
+int creeRaccourciDemarrage(FichierPreferences& prefs, const QString& dossierDemarrage,
+                           const QString& cible)
+{
+    int resultat = 2;
+    if (!dossierDemarrage.isEmpty() && QDir().mkpath(dossierDemarrage)) {
+        // Exec takes a quoted path: the program's own path, never anything typed.
+        QString cheminCite = cible;
+        cheminCite.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        cheminCite.replace(u'`', QStringLiteral("\\`")).replace(u'$', QStringLiteral("\\$"));
+        const QString entree = QStringLiteral("[Desktop Entry]\nType=Application\nName=Nuvaldo\n"
+                                              "Exec=\"") +
+                               cheminCite +
+                               QStringLiteral("\"\nIcon=nuvaldo\nTerminal=false\n"
+                                              "X-GNOME-Autostart-enabled=true\n");
+        QSaveFile f(dossierDemarrage + QStringLiteral("nuvaldo.desktop"));
+        if (f.open(QIODevice::WriteOnly) && f.write(entree.toUtf8()) >= 0 && f.commit())
+            resultat = 1;
+    }
+    prefs.modifie(Enreg::kDemarrage, [&](EnregPreference& e) {
+        e.nombre = qint16(resultat);
+        e.texte = dossierDemarrage;
+    });
+    return resultat;
+}

@@ -1,0 +1,59 @@
+#include "Historique.h"
+
+#include "core/Contexte.h"
+#include "core/Dates.h"
+#include "core/FichierTexte.h"
+
+#include <QFileInfo>
+
+namespace Historique {
+
+namespace {
+const QString kFinLigne = QStringLiteral("\r\n");
+
+QString dateEtHeure(const QLocale& locale, const QDateTime& maintenant)
+{
+    return locale.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" à ") +
+           maintenant.time().toString(QStringLiteral("hh:mm"));
+}
+} // namespace
+
+QString ligneOuverture(const QLocale& locale, const QDateTime& maintenant)
+{
+    return QStringLiteral("OUV. ") + dateEtHeure(locale, maintenant);
+}
+
+QString ligneFermeture(const QLocale& locale, const QDateTime& maintenant, qint64 msDepuisDemarrage)
+{
+    return QStringLiteral("FERM ") + dateEtHeure(locale, maintenant) + QStringLiteral(" (") +
+           Dates::dureeDepuisDemarrage(msDepuisDemarrage) + u')';
+}
+
+bool ecritFichierHistoric(const Chemins& chemins, const QLocale& locale,
+                          const QDateTime& maintenant)
+{
+    const QString temp = chemins.fichierHistoriqueTemp();
+    const QString ouverture = ligneOuverture(locale, maintenant) + kFinLigne;
+    if (QFileInfo::exists(temp)) {
+        FichierTexte::Erreur erreur;
+        const QStringList lignes = FichierTexte::litLignes(temp, &erreur);
+        if (erreur)
+            return false;
+        const QString derniere = lignes.isEmpty() ? QString() : lignes.last();
+        return FichierTexte::ajoute(chemins.fichierHistorique(),
+                                    derniere + kFinLigne + kFinLigne + ouverture);
+    }
+    const QString entete = QStringLiteral("Jours, heures et temps d'ouverture de Nuvaldo") +
+                           kFinLigne + QStringLiteral(" + (durée d'ouverture de l'ordinateur)") +
+                           kFinLigne + QString(45, u'-') + kFinLigne;
+    return FichierTexte::ecrit(chemins.fichierHistorique(), entete + ouverture);
+}
+
+void MAJfichTempHistoric(const Chemins& chemins, const QLocale& locale, const QDateTime& maintenant,
+                         qint64 msDepuisDemarrage)
+{
+    FichierTexte::ecrit(chemins.fichierHistoriqueTemp(),
+                        ligneFermeture(locale, maintenant, msDepuisDemarrage) + kFinLigne);
+}
+
+} // namespace Historique

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+struct Chemins;
+
+// The log of runs, Historic.txt, and its side file His-temp.txt holding the
+// closing line of the present run, rewritten every minute.
+namespace Historique {
+
+QString ligneOuverture(const QLocale& locale, const QDateTime& maintenant);
+QString ligneFermeture(const QLocale& locale, const QDateTime& maintenant,
+                       qint64 msDepuisDemarrage);
+
+// Once per process at start: moves the last closing line into the log (or
+// starts the log afresh) and writes the opening line.
+bool ecritFichierHistoric(const Chemins& chemins, const QLocale& locale,
+                          const QDateTime& maintenant);
+void MAJfichTempHistoric(const Chemins& chemins, const QLocale& locale, const QDateTime& maintenant,
+                         qint64 msDepuisDemarrage);
+
+} // namespace Historique
