@@ -2,8 +2,15 @@
 
 #include "core/Contexte.h"
 #include "core/Dates.h"
+#include "core/FichierTexte.h"
 #include "core/Lcid.h"
+#include "core/Regional.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
 #include "platform/InfosSysteme.h"
+#include "platform/Shell.h"
+#include "shell/ControleRegional.h"
+#include "shell/Programme.h"
 
 FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos)
 {
@@ -72,4 +79,60 @@ QString texteRapportDiagnostic(const DonneesRapport& d)
     l << QString();
     l << QStringLiteral("          ") + Diagnostic::nomAuteur;
     return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void getMoreInfos(Programme& p)
+{
+    p.faits = collecteInfosSysteme(p.locale, p.plateforme.infos);
+    if (p.fichierPrefsNouveau)
+        p.prefs.ouvre(p.chemins.fichierPreferences(), true);
+    p.prefs.modifie(1, [](EnregPreference& e) { e.texteCourt = Appli::versionTexte; });
+    p.prefs.modifie(10, [&](EnregPreference& e) {
+        e.texte = p.locale.toString(QDate(2008, 12, 31), QStringLiteral("dddd d MMMM yyyy"));
+    });
+    p.prefs.modifie(11, [&](EnregPreference& e) {
+        e.texte = p.faits.nomProduitSysteme;
+        e.texteCourt = p.faits.versionSysteme;
+    });
+}
+
+bool getInfosUser(Programme& p)
+{
+    p.regional.jourAvantMois = reglagesDepuisLocale(p.locale).jourAvantMois;
+    Dialogues& dialogues = p.plateforme.dialogues;
+    if (!ControleRegional::verifieOrdre(dialogues, p.messages, p.prefs, p.regional.jourAvantMois))
+        return false;
+    if (ControleRegional::estSeparateurConnu(p.regional.sepDate))
+        return true;
+    if (!p.prefs.lit(Enreg::kSeparateurAccepte).texte.trimmed().isEmpty())
+        return true;
+    const bool continuer =
+        ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs, p.regional.sepDate);
+    ecritRapportDiagnostic(p);
+    return continuer;
+}
+
+void ecritRapportDiagnostic(Programme& p)
+{
+    Horloge& horloge = p.plateforme.horloge;
+    const DonneesRapport donnees{p.faits,
+                                 p.locale,
+                                 p.langue,
+                                 p.regional,
+                                 p.chemins,
+                                 horloge.maintenant(),
+                                 horloge.maintenantUtc(),
+                                 horloge.msDepuisDemarrage(),
+                                 p.nbRappels(),
+                                 p.messages.texte(u"Msg/23"),
+                                 p.messages.texte(u"Msg/24")};
+    const QString chemin = p.chemins.dossierDonnees + Diagnostic::nomFichier;
+    if (!FichierTexte::ecrit(chemin, texteRapportDiagnostic(donnees)))
+        return;
+    if (!p.plateforme.shell.ouvreDocument(chemin)) {
+        QString echec = p.messages.texte(u"Erreur/2");
+        echec.replace(QStringLiteral("%%"), chemin);
+        p.plateforme.dialogues.message(chemin + u' ' + echec + QStringLiteral(". "), QString(),
+                                       Dialogues::Icone::Aucune);
+    }
 }

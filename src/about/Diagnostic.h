@@ -53,3 +53,15 @@ inline const QString nomFichier = QStringLiteral("Infos_Nuvaldo.txt");
 inline const QString adresseContact = QStringLiteral("contact@nuvaldo.example");
 inline const QString nomAuteur = QStringLiteral("L'équipe Nuvaldo");
 } // namespace Diagnostic
+
+struct Programme;
+
+// At each load, before the first-use records: the system facts, the
+// preferences file made when new, and the records refreshed at every load.
+void getMoreInfos(Programme& p);
+
+// The regional check at each load; false when the user chose to stop.
+bool getInfosUser(Programme& p);
+
+// Writes Infos_Nuvaldo.txt and asks the desktop to open it.
+void ecritRapportDiagnostic(Programme& p);

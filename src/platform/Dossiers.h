@@ -14,4 +14,6 @@ public:
     virtual QString dossierDonneesUtilisateur() const = 0;
     // Folder of the desktop's autostart entries.
     virtual QString dossierDemarrage() const = 0;
+    // The program itself, as an autostart entry starts it.
+    virtual QString cheminExecutable() const = 0;
 };

@@ -33,3 +33,8 @@ QString DossiersReel::dossierDemarrage() const
     return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
            QStringLiteral("autostart/");
 }
+
+QString DossiersReel::cheminExecutable() const
+{
+    return QCoreApplication::applicationFilePath();
+}

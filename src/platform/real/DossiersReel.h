@@ -8,4 +8,5 @@ public:
     QString dossierApplication() const override;
     QString dossierDonneesUtilisateur() const override;
     QString dossierDemarrage() const override;
+    QString cheminExecutable() const override;
 };

@@ -14,6 +14,7 @@ public:
     QString dossierApplication() const override { return application_; }
     QString dossierDonneesUtilisateur() const override { return donnees_; }
     QString dossierDemarrage() const override { return demarrage_; }
+    QString cheminExecutable() const override { return QStringLiteral("/usr/bin/nuvaldo"); }
 
 private:
     QString application_;

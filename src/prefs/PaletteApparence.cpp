@@ -1,0 +1,24 @@
+#include "PaletteApparence.h"
+
+QColor couleurReelle(CouleurApparence c, const QPalette& palette)
+{
+    if (!c.estSysteme())
+        return QColor(c.rouge(), c.vert(), c.bleu());
+    switch (c.indexSysteme()) {
+    case CouleurSysteme::kFaceBouton:
+        return palette.color(QPalette::Active, QPalette::Button);
+    case CouleurSysteme::kLumiere3D:
+        return palette.color(QPalette::Active, QPalette::Light);
+    case CouleurSysteme::kFondFenetre:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case CouleurSysteme::kFondInfobulle:
+        return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case CouleurSysteme::kTexteBouton:
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    case CouleurSysteme::kEspaceTravail:
+        return QColor(171, 171, 171);
+    case CouleurSysteme::kBarreDefilement:
+    default:
+        return QColor(200, 200, 200);
+    }
+}

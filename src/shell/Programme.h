@@ -1,0 +1,44 @@
+#pragma once
+
+#include "about/Diagnostic.h"
+#include "core/Contexte.h"
+#include "i18n/Messages.h"
+#include "platform/Plateforme.h"
+#include "prefs/Apparences.h"
+#include "prefs/FichierPreferences.h"
+#include "prefs/Preferences.h"
+
+#include <QDate>
+#include <QLocale>
+
+// The state one run of the program works with, owned by the application and
+// handed by reference to whatever needs it.
+struct Programme
+{
+    explicit Programme(Plateforme& p) : plateforme(p) {}
+
+    Plateforme& plateforme;
+
+    Chemins chemins;
+    ReglagesRegionaux regional;
+    EtatLangue langue;
+    Messages messages;
+    QLocale locale;
+    FichierPreferences prefs;
+    Options options;
+    JeuCouleurs couleurs;
+    QString nomApparence;
+    FaitsSysteme faits;
+
+    bool fichierPrefsNouveau = false;
+    bool chargementEnCours = false;
+    bool rechargementEnCours = false;
+
+    qint16 jourAujourdhui = 0;
+    qint16 moisAujourdhui = 0;
+    qint16 quantiemeAujourdhui = 0;
+    QDate dateDuJour;
+    QDate dateReference;
+
+    int nbRappels() const { return 0; }
+};
