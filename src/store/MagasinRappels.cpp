@@ -1,0 +1,452 @@
+#include "MagasinRappels.h"
+
+#include "core/Contexte.h"
+#include "core/Rappel.h"
+#include "i18n/Erreurs.h"
+#include "i18n/Messages.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kFinLigne = QStringLiteral("\r\n");
+const QString kTiret = QStringLiteral(" - ");
+
+// Path or file access error, in the numbering FichierTexte uses.
+constexpr int kErreurAcces = 75;
+
+// The number as the file holds it; blanks around it are allowed.
+bool versEntier(QStringView texte, int& valeur)
+{
+    bool ok = false;
+    valeur = texte.trimmed().toInt(&ok);
+    return ok;
+}
+
+QString deuxChiffres(int n)
+{
+    QString texte(2, u'0');
+    texte[0] = QChar(u'0' + n / 10);
+    texte[1] = QChar(u'0' + n % 10);
+    return texte;
+}
+
+// The entry re-formed from characters 1-2, sepDate, 4-5, " - " and 9 on,
+// compared exactly with `cle`.
+bool egaleReformee(QStringView entree, QStringView cle, QStringView sep)
+{
+    const QStringView morceaux[] = {entree.mid(0, 2), sep, entree.mid(3, 2), kTiret, entree.mid(8)};
+    for (const QStringView morceau : morceaux) {
+        if (!cle.startsWith(morceau))
+            return false;
+        cle = cle.sliced(morceau.size());
+    }
+    return cle.isEmpty();
+}
+
+} // namespace
+
+MagasinRappels::MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& reglages,
+                               const QLocale& locale, Dialogues& dialogues,
+                               const Messages& messages, const Horloge& horloge)
+    : lisABC(locale), chemins_(chemins), reglages_(reglages), dialogues_(dialogues),
+      messages_(messages), horloge_(horloge)
+{
+}
+
+QString MagasinRappels::cleTri(QStringView moisTexte, QStringView jourTexte, QStringView texte,
+                               QStringView sepDate)
+{
+    QString cle;
+    cle.reserve(moisTexte.size() + sepDate.size() + jourTexte.size() + 3 + texte.size());
+    cle.append(moisTexte).append(sepDate).append(jourTexte).append(kTiret).append(texte);
+    return cle;
+}
+
+LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
+{
+    const QString premier = ligne.mid(0, 2).toString();
+    const QString second = ligne.mid(3, 2).toString();
+    const QString texte = ligne.mid(8).toString();
+    if (reglages_.jourAvantMois)
+        return {premier, second, texte};
+    return {second, premier, texte};
+}
+
+QString MagasinRappels::chemin() const
+{
+    return FichierTexte::trouveSansCasse(chemins_.fichierRappels());
+}
+
+QString MagasinRappels::formeLigne(int jour, int mois, QStringView texte) const
+{
+    const QString j = deuxChiffres(jour);
+    const QString m = deuxChiffres(mois);
+    QString ligne = reglages_.jourAvantMois ? j + reglages_.sepDate + m : m + reglages_.sepDate + j;
+    return ligne.append(texte);
+}
+
+QString MagasinRappels::ligneDeCle(QStringView cle) const
+{
+    if (!reglages_.jourAvantMois)
+        return cle.toString();
+    QString ligne;
+    ligne.reserve(cle.size() + 2);
+    ligne.append(cle.mid(3, 2))
+        .append(reglages_.sepDate)
+        .append(cle.mid(0, 2))
+        .append(kTiret)
+        .append(cle.mid(8));
+    return ligne;
+}
+
+void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
+{
+    afficheErreur(dialogues_, messages_, erreur.numero, erreur.description);
+}
+
+bool MagasinRappels::litLignes(QStringList& lignes, QString* texte)
+{
+    FichierTexte::Erreur erreur;
+    const QString contenu = FichierTexte::lit(chemin(), &erreur);
+    if (erreur) {
+        // What the file holds is not known: never replace it without a copy.
+        fichierIllisible_ = true;
+        signale(erreur);
+        return false;
+    }
+    lignes = FichierTexte::decoupeLignes(contenu);
+    if (texte)
+        *texte = contenu;
+    return true;
+}
+
+bool MagasinRappels::ecrit(const QString& texte)
+{
+    if (!protegeFichierIllisible())
+        return false;
+    FichierTexte::Erreur erreur;
+    if (FichierTexte::ecrit(chemin(), texte, &erreur))
+        return true;
+    signale(erreur);
+    return false;
+}
+
+bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
+{
+    const QString source = chemin();
+    const QString base =
+        source + u'.' + horloge_.maintenant().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString cible = base + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(cible); ++n)
+        cible = base + u'-' + QString::number(n) + QStringLiteral(".bak");
+    QFile fichier(source);
+    // A file that cannot be read cannot be copied, but it can be moved aside.
+    if (fichier.copy(cible) || (deplacerSiIllisible && QFile::rename(source, cible))) {
+        derniereCopie_ = cible;
+        return true;
+    }
+    signale({kErreurAcces, fichier.errorString()});
+    return false;
+}
+
+bool MagasinRappels::protegeFichierIllisible()
+{
+    if (!fichierIllisible_)
+        return true;
+    if (QFileInfo::exists(chemin())) {
+        if (!gardeCopieDatee(true))
+            return false;
+        dialogues_.message(QStringLiteral("Le fichier des rappels n'avait pas pu être lu. "
+                                          "Avant qu'il soit remplacé, une copie en a été "
+                                          "gardée :\n") +
+                               derniereCopie_,
+                           messages_.texte(u"Base/25"), Dialogues::Icone::Information);
+    }
+    fichierIllisible_ = false;
+    return true;
+}
+
+int MagasinRappels::compteRappels()
+{
+    const auto resultat = [this](int nombre) {
+        if (inscritNombreRappels)
+            inscritNombreRappels(nombre);
+        return nombre;
+    };
+    // A repair writes lines that the next pass reads without stopping; the
+    // bound only guards against a separator that no repair can give.
+    for (int passe = 0; passe < 3; ++passe) {
+        texteFichier.clear();
+        QStringList lignes;
+        QString contenu;
+        if (!litLignes(lignes, &contenu))
+            return 0;
+        int compteur = 0;
+        bool arret = false;
+        for (const QString& ligne : lignes) {
+            int jour = 0;
+            int mois = 0;
+            const LigneRappel l = lectureLigneRappel(ligne);
+            if (QStringView(ligne).mid(2, 1) != reglages_.sepDate ||
+                !versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+                arret = true;
+                break;
+            }
+            ++compteur;
+            texteFichier.append(ligne).append(kFinLigne);
+        }
+        if (!arret)
+            return resultat(compteur);
+        if (compteur == 0 && lignes.size() == 1 && lignes.first().isEmpty()) {
+            // One empty line is how an emptied file is written.
+            if (contenu != kFinLigne && !ecrit(kFinLigne))
+                return 0;
+            return resultat(0);
+        }
+        if (!normaliseFichierRappels()) {
+            fichierIllisible_ = true;
+            return 0;
+        }
+    }
+    fichierIllisible_ = true;
+    return 0;
+}
+
+bool MagasinRappels::normaliseFichierRappels()
+{
+    QStringList lignes;
+    if (!litLignes(lignes))
+        return false;
+    QStringList gardees;
+    gardees.reserve(lignes.size());
+    bool change = false;
+    for (const QString& ligne : lignes) {
+        const QStringView sep = QStringView(ligne).mid(2, 1);
+        const bool sepConnu = !sep.isEmpty() && (sep == reglages_.sepDate || sep == u"." ||
+                                                 sep == u"/" || sep == u"-");
+        const LigneRappel l = lectureLigneRappel(ligne);
+        int jour = 0;
+        int mois = 0;
+        if (!sepConnu || !versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+            change = true;
+            continue;
+        }
+        const JourMois jm = normaliseJourMois(jour, mois);
+        QString nouvelle = formeLigne(jm.jour, jm.mois, QStringView(ligne).mid(5));
+        change = change || nouvelle != ligne;
+        gardees.append(std::move(nouvelle));
+    }
+    if (change && !gardeCopieDatee(false))
+        return false;
+    return ecrit(gardees.join(kFinLigne) + kFinLigne);
+}
+
+bool MagasinRappels::trieFichierRappels()
+{
+    QStringList lignes;
+    if (!litLignes(lignes))
+        return false;
+    QStringList cles;
+    cles.reserve(lignes.size());
+    bool change = false;
+    for (const QString& ligne : lignes) {
+        LigneRappel l = lectureLigneRappel(ligne);
+        int jour = 0;
+        int mois = 0;
+        if (versEntier(l.jourTexte, jour) && versEntier(l.moisTexte, mois)) {
+            // Keys of the normalised date: a line such as 45/01 would
+            // otherwise sort apart from where every later load puts it, and
+            // positions in lisABC and the management list would disagree.
+            const JourMois jm = normaliseJourMois(jour, mois);
+            l.jourTexte = deuxChiffres(jm.jour);
+            l.moisTexte = deuxChiffres(jm.mois);
+        }
+        QString cle = cleTri(l.moisTexte, l.jourTexte, l.texte, reglages_.sepDate);
+        change = change || ligneDeCle(cle) != ligne;
+        cles.append(std::move(cle));
+    }
+    lisABC.remplit(std::move(cles));
+    construitTexteRappels();
+    if (change && !gardeCopieDatee(false))
+        return false;
+    return ecritFichierRappels();
+}
+
+void MagasinRappels::ajouteCleTri(const QString& moisTexte, const QString& jourTexte,
+                                  const QString& texte)
+{
+    lisABC.ajoute(cleTri(moisTexte, jourTexte, texte, reglages_.sepDate));
+}
+
+void MagasinRappels::construitTexteRappels()
+{
+    texteFichier.clear();
+    const QStringList& cles = lisABC.items();
+    qsizetype taille = 0;
+    for (const QString& cle : cles)
+        taille += cle.size() + kFinLigne.size() + 2;
+    texteFichier.reserve(taille);
+    for (qsizetype i = 0; i < cles.size(); ++i) {
+        const QString& cle = cles.at(i);
+        if (reglages_.jourAvantMois)
+            texteFichier.append(ligneDeCle(cle));
+        else
+            texteFichier.append(cle);
+        if (QStringView(cle).mid(8) == dernierTexteSaisi)
+            indexDernierTexte = int(i);
+        texteFichier.append(kFinLigne);
+    }
+    texteFichier.chop(kFinLigne.size());
+}
+
+bool MagasinRappels::ecritFichierRappels()
+{
+    return ecrit(texteFichier + kFinLigne);
+}
+
+bool MagasinRappels::chargeListesRappels()
+{
+    lisRappel.clear();
+    lisABC.vide();
+    if (nbRappels <= 0)
+        return true;
+    QStringList lignes;
+    if (!litLignes(lignes))
+        return false;
+    QStringList cles;
+    cles.reserve(lignes.size());
+    for (const QString& ligne : lignes) {
+        const LigneRappel l = lectureLigneRappel(ligne);
+        int jour = 0;
+        int mois = 0;
+        if (!versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+            // Spoilt since the start-up repair: left out here, so the file
+            // is copied before anything replaces it.
+            fichierIllisible_ = true;
+            continue;
+        }
+        const JourMois jm = normaliseJourMois(jour, mois);
+        cles.append(
+            cleTri(deuxChiffres(jm.mois), deuxChiffres(jm.jour), l.texte, reglages_.sepDate));
+    }
+    lisABC.remplit(std::move(cles));
+    // In the order of lisABC, so that one position means one reminder in both.
+    lisRappel.reserve(lisABC.size());
+    for (const QString& cle : lisABC.items())
+        lisRappel.append(ligneDeCle(cle));
+    return true;
+}
+
+bool MagasinRappels::enregistre(bool videSiAucun)
+{
+    construitTexteRappels();
+    const bool ecrit_ = videSiAucun && lisABC.isEmpty() ? ecrit(QString()) : ecritFichierRappels();
+    if (!ecrit_)
+        return false;
+    lisRappel.clear();
+    lisRappel.reserve(lisABC.size());
+    for (const QString& cle : lisABC.items())
+        lisRappel.append(ligneDeCle(cle));
+    return true;
+}
+
+template <typename Changement>
+bool MagasinRappels::change(Changement&& changement, bool videSiAucun)
+{
+    // Put back when the file cannot be written, so that lisABC keeps
+    // matching the file line for line.
+    const QStringList avant = lisABC.items();
+    const int nbAvant = nbRappels;
+    changement();
+    nbRappels = int(lisABC.size());
+    if (enregistre(videSiAucun))
+        return true;
+    lisABC.restaure(avant);
+    nbRappels = nbAvant;
+    return false;
+}
+
+bool MagasinRappels::ajouteRappel(const QString& jourTexte, const QString& moisTexte,
+                                  const QString& texte)
+{
+    return change(
+        [&] {
+            dernierTexteSaisi = texte;
+            ajouteCleTri(moisTexte, jourTexte, texte);
+        },
+        false);
+}
+
+bool MagasinRappels::remplaceRappel(int position, const QString& jourTexte,
+                                    const QString& moisTexte, const QString& texte)
+{
+    if (position < 0 || position >= lisABC.size())
+        return false;
+    return change(
+        [&] {
+            lisABC.retire(position);
+            dernierTexteSaisi = texte;
+            ajouteCleTri(moisTexte, jourTexte, texte);
+        },
+        false);
+}
+
+bool MagasinRappels::supprimeRappel(int position)
+{
+    if (position < 0 || position >= lisABC.size())
+        return false;
+    return change([&] { lisABC.retire(position); }, false);
+}
+
+bool MagasinRappels::changeCles(const QStringList& aRetirer, const QStringList& aAjouter)
+{
+    return change(
+        [&] {
+            for (const QString& cle : aRetirer) {
+                const int i = indexCle(cle);
+                if (i >= 0)
+                    lisABC.retire(i);
+            }
+            for (const QString& cle : aAjouter)
+                lisABC.ajoute(cle);
+        },
+        false);
+}
+
+bool MagasinRappels::effaceRappelAffiche(int indexAffiche)
+{
+    const int position = indexAffiche - 1;
+    if (position < 0 || position >= lisABC.size())
+        return false;
+    return change([&] { lisABC.retire(position); }, true);
+}
+
+bool MagasinRappels::effaceTousLesRappels()
+{
+    if (!protegeFichierIllisible())
+        return false;
+    QFile fichier(chemin());
+    if (fichier.exists() && !fichier.remove()) {
+        signale({kErreurAcces, fichier.errorString()});
+        return false;
+    }
+    lisABC.vide();
+    lisRappel.clear();
+    texteFichier.clear();
+    nbRappels = 0;
+    return true;
+}
+
+int MagasinRappels::indexCle(QStringView cle) const
+{
+    const QStringList& cles = lisABC.items();
+    for (qsizetype i = 0; i < cles.size(); ++i) {
+        if (egaleReformee(cles.at(i), cle, reglages_.sepDate))
+            return int(i);
+    }
+    return -1;
+}

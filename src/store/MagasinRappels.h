@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/FichierTexte.h"
+#include "store/ListeTriee.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Dialogues;
+class Horloge;
+class Messages;
+struct Chemins;
+struct ReglagesRegionaux;
+
+// One line of the reminder file cut by position: the two numbers as they
+// stand (assigned to day and month by the date order) and the text.
+struct LigneRappel
+{
+    QString jourTexte;
+    QString moisTexte;
+    QString texte;
+};
+
+// The reminder file NUVALDO.NVD and the sorted list `lisABC` through which
+// every change passes. Item i of `lisABC`, line i + 1 of the file and item
+// i of `lisRappel` are the same reminder after every load and saved change.
+class MagasinRappels
+{
+public:
+    MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& reglages, const QLocale& locale,
+                   Dialogues& dialogues, const Messages& messages, const Horloge& horloge);
+
+    // The sort key: month + sepDate + day + " - " + text.
+    static QString cleTri(QStringView moisTexte, QStringView jourTexte, QStringView texte,
+                          QStringView sepDate);
+
+    LigneRappel lectureLigneRappel(QStringView ligne) const;
+
+    // Start-up: counts the reminders and repairs a file written under other
+    // regional settings (keeping a dated copy before any line is dropped or
+    // changed). Returns 0 after an error.
+    int compteRappels();
+    bool normaliseFichierRappels();
+    bool trieFichierRappels();
+    void ajouteCleTri(const QString& moisTexte, const QString& jourTexte, const QString& texte);
+    void construitTexteRappels();
+    bool ecritFichierRappels();
+    // Refills `lisABC` and the management list `lisRappel` from the file.
+    bool chargeListesRappels();
+
+    // Changes made by the dialogs, each saved at once. Day and month texts
+    // are the two-digit ones `controleSaisieRappel` gives. Positions are
+    // 0-based in `lisABC`. A failed save leaves `lisABC` as it was.
+    bool ajouteRappel(const QString& jourTexte, const QString& moisTexte, const QString& texte);
+    bool remplaceRappel(int position, const QString& jourTexte, const QString& moisTexte,
+                        const QString& texte);
+    bool supprimeRappel(int position);
+    // Several changes saved once: each key of `aRetirer` removes the first
+    // entry equal to it (none when absent), then every key of `aAjouter` is
+    // added.
+    bool changeCles(const QStringList& aRetirer, const QStringList& aAjouter);
+    // Deletes the file; the store is then empty.
+    bool effaceTousLesRappels();
+    // Deletes the reminder at 1-based file line `indexAffiche`; with none
+    // left the file is emptied.
+    bool effaceRappelAffiche(int indexAffiche);
+
+    // The first entry of `lisABC` equal to `cle`, the entry re-formed from
+    // its parts; -1 when none.
+    int indexCle(QStringView cle) const;
+
+    // The file could not be read: the next write keeps a dated copy first.
+    bool fichierIllisible() const { return fichierIllisible_; }
+    // The last dated copy kept, empty when none.
+    const QString& derniereCopie() const { return derniereCopie_; }
+
+    ListeTriee lisABC;
+    // The management list: each entry as the user reads dates.
+    QStringList lisRappel;
+    int nbRappels = 0;
+    QString texteFichier;
+    QString dernierTexteSaisi;
+    int indexDernierTexte = 0;
+
+    // Receives the count from `compteRappels`, which the preferences keep.
+    std::function<void(int)> inscritNombreRappels;
+
+private:
+    QString chemin() const;
+    bool litLignes(QStringList& lignes, QString* texte = nullptr);
+    bool ecrit(const QString& texte);
+    QString formeLigne(int jour, int mois, QStringView texte) const;
+    QString ligneDeCle(QStringView cle) const;
+    void signale(const FichierTexte::Erreur& erreur);
+    bool gardeCopieDatee(bool deplacerSiIllisible);
+    bool protegeFichierIllisible();
+    template <typename Changement> bool change(Changement&& changement, bool videSiAucun);
+    bool enregistre(bool videSiAucun);
+
+    const Chemins& chemins_;
+    const ReglagesRegionaux& reglages_;
+    Dialogues& dialogues_;
+    const Messages& messages_;
+    const Horloge& horloge_;
+    bool fichierIllisible_ = false;
+    QString derniereCopie_;
+};
