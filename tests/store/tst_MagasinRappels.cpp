@@ -1,0 +1,479 @@
+#include "core/Contexte.h"
+#include "core/FichierTexte.h"
+#include "core/Rappel.h"
+#include "i18n/Messages.h"
+#include "platform/test/DialoguesTest.h"
+#include "platform/test/HorlogeTest.h"
+#include "store/MagasinRappels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kFinLigne = "\r\n";
+
+QByteArray fixture(const QString& nom)
+{
+    QFile f(QStringLiteral(NUVALDO_FIXTURES_DIR "/store/") + nom);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", qPrintable(nom));
+    return f.readAll();
+}
+
+// A data folder of its own, a French user, the clock on 10 March 2015.
+struct Banc
+{
+    explicit Banc(const QString& sepDate = QStringLiteral("/"), bool jourAvantMois = true)
+    {
+        chemins.dossierDonnees = dossier.path() + u'/';
+        reglages.sepDate = sepDate;
+        reglages.jourAvantMois = jourAvantMois;
+        magasin.inscritNombreRappels = [this](int n) { nombreInscrit = n; };
+    }
+
+    QString fichier() const { return chemins.fichierRappels(); }
+
+    void place(const QByteArray& octets) const
+    {
+        QFile f(fichier());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    }
+
+    QByteArray contenu() const
+    {
+        QFile f(fichier());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+
+    QStringList copies() const
+    {
+        return QDir(dossier.path()).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+    }
+
+    // What start-up runs on the reminders.
+    int demarre()
+    {
+        magasin.nbRappels = magasin.compteRappels();
+        if (magasin.nbRappels > 0) {
+            magasin.trieFichierRappels();
+            magasin.chargeListesRappels();
+        }
+        return magasin.nbRappels;
+    }
+
+    // The file as the user reads it, line for line.
+    QStringList lignes() const
+    {
+        return FichierTexte::decoupeLignes(FichierTexte::decode(contenu()));
+    }
+
+    QTemporaryDir dossier;
+    Chemins chemins;
+    ReglagesRegionaux reglages;
+    DialoguesTest dialogues;
+    HorlogeTest horloge{QDateTime(QDate(2015, 3, 10), QTime(9, 30, 5))};
+    Messages messages;
+    MagasinRappels magasin{chemins,   reglages, QLocale(QLocale::French, QLocale::France),
+                           dialogues, messages, horloge};
+    int nombreInscrit = -1;
+};
+
+// The day-first line of a key "mm/dd - text".
+QString ligneJourMois(const QString& cle)
+{
+    return cle.mid(3, 2) + u'/' + cle.left(2) + cle.mid(5);
+}
+
+// Line i of the file, item i of lisABC and item i of the management list
+// are the same reminder.
+void verifieCoherence(const Banc& b)
+{
+    const QStringList lignes = b.lignes();
+    const QStringList& cles = b.magasin.lisABC.items();
+    QCOMPARE(b.magasin.nbRappels, cles.size());
+    QCOMPARE(b.magasin.lisRappel, lignes);
+    QCOMPARE(lignes.size(), cles.size());
+    for (qsizetype i = 0; i < cles.size(); ++i)
+        QCOMPARE(lignes.at(i), ligneJourMois(cles.at(i)));
+}
+
+} // namespace
+
+class TestMagasinRappels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reparationAuDemarrage_data();
+    void reparationAuDemarrage();
+    void moisAvantJour();
+    void ordreDeTri_data();
+    void ordreDeTri();
+    void fichierWindows1252();
+    void regle29Fevrier();
+    void ligneHorsDuMoisGardeLesPositions();
+    void changements();
+    void changeCles();
+    void effacerLeDernier();
+    void effacerTout();
+    void esperluetteGardee();
+    void fichierIllisibleAuDemarrage();
+    void fichierAbimeApresDemarrage();
+    void ecritureImpossibleRendLaListe();
+};
+
+void TestMagasinRappels::reparationAuDemarrage_data()
+{
+    QTest::addColumn<QString>("nomFixture");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<bool>("copie");
+
+    QTest::newRow("fichier vide inchangé") << "vide.nvd" << 0 << QByteArray() << false;
+    QTest::newRow("une ligne vide gardée") << "ligne_vide.nvd" << 0 << kFinLigne << false;
+    QTest::newRow("première ligne vide ôtée")
+        << "premiere_ligne_vide.nvd" << 2
+        << QByteArray("25/12 - Noël\r\n14/07 - Fête nationale\r\n") << true;
+    QTest::newRow("séparateur point sur un système à barre")
+        << "separateur_point.nvd" << 3
+        << QByteArray("25/12 - Noël\r\n01/01 - Jour de l'an\r\n14/07 - Fête nationale\r\n") << true;
+    QTest::newRow("nombres d'un chiffre perdus")
+        << "un_chiffre.nvd" << 1 << QByteArray("05/03 - anniversaire de Paul\r\n") << true;
+    QTest::newRow("fichier juste, rien à réparer")
+        << "trie.nvd" << 4 << fixture("trie.nvd") << false;
+}
+
+void TestMagasinRappels::reparationAuDemarrage()
+{
+    QFETCH(QString, nomFixture);
+    QFETCH(int, nombre);
+    QFETCH(QByteArray, attendu);
+    QFETCH(bool, copie);
+
+    Banc b;
+    const QByteArray avant = fixture(nomFixture);
+    b.place(avant);
+    QCOMPARE(b.magasin.compteRappels(), nombre);
+    QCOMPARE(b.nombreInscrit, nombre);
+    QCOMPARE(b.contenu(), attendu);
+    QVERIFY(b.dialogues.boites.isEmpty());
+    QVERIFY(!b.magasin.fichierIllisible());
+
+    // The file as it was, kept under a dated name before the repair.
+    if (copie) {
+        QCOMPARE(b.copies(), QStringList{QStringLiteral("NUVALDO.NVD.20150310-093005.bak")});
+        QFile f(b.dossier.filePath(b.copies().first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), avant);
+        QCOMPARE(b.magasin.derniereCopie(), f.fileName());
+    } else {
+        QVERIFY(b.copies().isEmpty());
+    }
+}
+
+void TestMagasinRappels::moisAvantJour()
+{
+    // A "." file on a month-first "/" system: order kept, separator fixed.
+    Banc b(QStringLiteral("/"), false);
+    b.place("12.25 - Noël\r\n07.14 - Fête nationale\r\n");
+    QCOMPARE(b.demarre(), 2);
+    QCOMPARE(b.contenu(), QByteArray("07/14 - Fête nationale\r\n12/25 - Noël\r\n"));
+    QCOMPARE(b.magasin.lisABC.items(),
+             (QStringList{u"07/14 - Fête nationale"_qs, u"12/25 - Noël"_qs}));
+    QCOMPARE(b.magasin.lisRappel, b.magasin.lisABC.items());
+
+    // Day first: the line is 25/12, the key 12/25.
+    Banc j;
+    j.place("25/12 - Noël\r\n");
+    QCOMPARE(j.demarre(), 1);
+    QCOMPARE(j.magasin.lisABC.items(), QStringList{u"12/25 - Noël"_qs});
+    QCOMPARE(j.magasin.lisRappel, QStringList{u"25/12 - Noël"_qs});
+}
+
+void TestMagasinRappels::ordreDeTri_data()
+{
+    QTest::addColumn<bool>("jourAvantMois");
+    QTest::newRow("jour avant mois") << true;
+    QTest::newRow("mois avant jour") << false;
+}
+
+void TestMagasinRappels::ordreDeTri()
+{
+    QFETCH(bool, jourAvantMois);
+    Banc b(QStringLiteral("/"), jourAvantMois);
+    QByteArray octets = fixture(QStringLiteral("desordre.nvd"));
+    if (!jourAvantMois) {
+        // The same reminders written month first.
+        QStringList lignes = FichierTexte::decoupeLignes(QString::fromUtf8(octets));
+        for (QString& l : lignes)
+            l = l.mid(3, 2) + u'/' + l.left(2) + l.mid(5);
+        octets = (lignes.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8();
+    }
+    b.place(octets);
+    QCOMPARE(b.demarre(), 9);
+    // Month, then day, then text in French dictionary order whatever the case.
+    const QStringList attendu{u"01/01 - b"_qs,       u"01/02 - a"_qs,    u"02/29 - bissextile"_qs,
+                              u"07/14 - abricot"_qs, u"07/14 - Élan"_qs, u"07/14 - elle"_qs,
+                              u"07/14 - zèbre"_qs,   u"07/14 - Zoé"_qs,  u"12/25 - Noël"_qs};
+    QCOMPARE(b.magasin.lisABC.items(), attendu);
+    QStringList lignes = attendu;
+    if (jourAvantMois) {
+        for (QString& l : lignes)
+            l = ligneJourMois(l);
+    }
+    QCOMPARE(b.lignes(), lignes);
+    QCOMPARE(b.magasin.lisRappel, lignes);
+    QVERIFY(b.copies().isEmpty());
+}
+
+void TestMagasinRappels::fichierWindows1252()
+{
+    Banc b;
+    b.place(fixture(QStringLiteral("windows1252.nvd")));
+    QCOMPARE(b.demarre(), 3);
+    QCOMPARE(b.magasin.lisABC.items(),
+             (QStringList{u"05/01 - Muguet déjà en fleur"_qs, u"07/14 - Fête nationale"_qs,
+                          u"12/25 - Noël"_qs}));
+    // Written back in UTF-8: same text, nothing lost.
+    QCOMPARE(
+        b.contenu(),
+        QByteArray("01/05 - Muguet déjà en fleur\r\n14/07 - Fête nationale\r\n25/12 - Noël\r\n"));
+}
+
+void TestMagasinRappels::regle29Fevrier()
+{
+    const Rappel r{29, 2, u"Léa"_qs};
+    QCOMPARE(dateDuRappel(r, 2015), QDate(2015, 3, 1));
+    QCOMPARE(dateDuRappel(r, 2016), QDate(2016, 2, 29));
+
+    // Stored as 29 February, never moved to 1 March by the store.
+    Banc b;
+    b.place(fixture(QStringLiteral("trie.nvd")));
+    QCOMPARE(b.demarre(), 4);
+    QCOMPARE(b.magasin.lisABC.at(1), u"02/29 - Léa"_qs);
+    QCOMPARE(b.lignes().at(1), u"29/02 - Léa"_qs);
+    QVERIFY(b.magasin.ajouteRappel(u"29"_qs, u"02"_qs, u"Hugo"_qs));
+    QCOMPARE(b.lignes().mid(1, 2), (QStringList{u"29/02 - Hugo"_qs, u"29/02 - Léa"_qs}));
+    QCOMPARE(b.magasin.indexDernierTexte, 1);
+}
+
+void TestMagasinRappels::ligneHorsDuMoisGardeLesPositions()
+{
+    // 45/01 counts (both numbers are numbers) and means 14 February: the
+    // store keeps it where every list puts it, so deleting the entry the
+    // user selected deletes that reminder and no other.
+    Banc b;
+    const QByteArray avant = fixture(QStringLiteral("jour_hors_mois.nvd"));
+    b.place(avant);
+    QCOMPARE(b.demarre(), 2);
+    verifieCoherence(b);
+    QCOMPARE(b.magasin.lisRappel, (QStringList{u"10/02 - y"_qs, u"14/02 - x hors du mois"_qs}));
+    QCOMPARE(b.copies().size(), 1);
+    QVERIFY(
+        b.magasin.supprimeRappel(int(b.magasin.lisRappel.indexOf(u"14/02 - x hors du mois"_qs))));
+    QCOMPARE(b.lignes(), QStringList{u"10/02 - y"_qs});
+}
+
+void TestMagasinRappels::changements()
+{
+    Banc b;
+    b.place(fixture(QStringLiteral("trie.nvd")));
+    QCOMPARE(b.demarre(), 4);
+    verifieCoherence(b);
+
+    // Add: in its place, with its index.
+    QVERIFY(b.magasin.ajouteRappel(u"03"_qs, u"01"_qs, u"Épiphanie"_qs));
+    verifieCoherence(b);
+    QCOMPARE(b.magasin.nbRappels, 5);
+    QCOMPARE(b.lignes().at(1), u"03/01 - Épiphanie"_qs);
+    QCOMPARE(b.magasin.indexDernierTexte, 1);
+
+    // Replace: moved from 3 January to 25 December, after "Noël"?
+    // "Épiphanie" sorts before "Noël" on the same day.
+    QVERIFY(b.magasin.remplaceRappel(1, u"25"_qs, u"12"_qs, u"Épiphanie"_qs));
+    verifieCoherence(b);
+    QCOMPARE(b.magasin.nbRappels, 5);
+    QCOMPARE(b.lignes().mid(3), (QStringList{u"25/12 - Épiphanie"_qs, u"25/12 - Noël"_qs}));
+    QCOMPARE(b.magasin.indexDernierTexte, 3);
+
+    // Delete by position.
+    QVERIFY(b.magasin.supprimeRappel(0));
+    verifieCoherence(b);
+    QCOMPARE(b.magasin.nbRappels, 4);
+    QCOMPARE(b.lignes().first(), u"29/02 - Léa"_qs);
+
+    // Out of range: nothing happens.
+    const QByteArray avant = b.contenu();
+    QVERIFY(!b.magasin.supprimeRappel(4));
+    QVERIFY(!b.magasin.remplaceRappel(-1, u"01"_qs, u"01"_qs, u"x"_qs));
+    QCOMPARE(b.contenu(), avant);
+
+    // A reload from the file gives the same lists.
+    const QStringList cles = b.magasin.lisABC.items();
+    QVERIFY(b.magasin.chargeListesRappels());
+    QCOMPARE(b.magasin.lisABC.items(), cles);
+    verifieCoherence(b);
+    QVERIFY(b.dialogues.boites.isEmpty());
+    QVERIFY(b.copies().isEmpty());
+}
+
+void TestMagasinRappels::changeCles()
+{
+    Banc b;
+    b.place("14/07 - a\r\n14/07 - b\r\n14/07 - b\r\n14/07 - c\r\n");
+    QCOMPARE(b.demarre(), 4);
+
+    // Two equal reminders: one removal removes one of them.
+    QVERIFY(b.magasin.changeCles({u"07/14 - b"_qs}, {}));
+    QCOMPARE(b.lignes(), (QStringList{u"14/07 - a"_qs, u"14/07 - b"_qs, u"14/07 - c"_qs}));
+
+    // Moving two of them to 2 August; a key not found removes nothing.
+    QVERIFY(b.magasin.changeCles({u"07/14 - a"_qs, u"07/14 - c"_qs, u"07/14 - absent"_qs},
+                                 {u"08/02 - a"_qs, u"08/02 - c"_qs}));
+    verifieCoherence(b);
+    QCOMPARE(b.lignes(), (QStringList{u"14/07 - b"_qs, u"02/08 - a"_qs, u"02/08 - c"_qs}));
+
+    // Comparison is exact: another case is another key.
+    QVERIFY(b.magasin.changeCles({u"07/14 - B"_qs}, {}));
+    QCOMPARE(b.magasin.nbRappels, 3);
+}
+
+void TestMagasinRappels::effacerLeDernier()
+{
+    // From the management list: the file stays, empty.
+    Banc b;
+    b.place("14/07 - seul\r\n");
+    QCOMPARE(b.demarre(), 1);
+    QVERIFY(b.magasin.supprimeRappel(0));
+    QCOMPARE(b.magasin.nbRappels, 0);
+    QVERIFY(b.magasin.lisRappel.isEmpty());
+    QVERIFY(QFile::exists(b.fichier()));
+    QCOMPARE(b.magasin.compteRappels(), 0);
+
+    // From the main window's frame.
+    Banc c;
+    c.place("14/07 - seul\r\n25/12 - Noël\r\n");
+    QCOMPARE(c.demarre(), 2);
+    QVERIFY(c.magasin.effaceRappelAffiche(2));
+    QCOMPARE(c.contenu(), QByteArray("14/07 - seul\r\n"));
+    QVERIFY(c.magasin.effaceRappelAffiche(1));
+    QCOMPARE(c.contenu(), QByteArray());
+    QCOMPARE(c.magasin.nbRappels, 0);
+    QVERIFY(!c.magasin.effaceRappelAffiche(1));
+}
+
+void TestMagasinRappels::effacerTout()
+{
+    Banc b;
+    b.place(fixture(QStringLiteral("trie.nvd")));
+    QCOMPARE(b.demarre(), 4);
+    QVERIFY(b.magasin.effaceTousLesRappels());
+    QVERIFY(!QFile::exists(b.fichier()));
+    QCOMPARE(b.magasin.nbRappels, 0);
+    QVERIFY(b.magasin.lisABC.isEmpty());
+    QVERIFY(b.magasin.lisRappel.isEmpty());
+    // Already gone: nothing to report.
+    QVERIFY(b.magasin.effaceTousLesRappels());
+    QVERIFY(b.dialogues.boites.isEmpty());
+
+    // The next add makes the file again.
+    QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"01"_qs, u"neuf"_qs));
+    QCOMPARE(b.contenu(), QByteArray("01/01 - neuf\r\n"));
+}
+
+void TestMagasinRappels::esperluetteGardee()
+{
+    Banc b;
+    b.place("");
+    QCOMPARE(b.demarre(), 0);
+    QVERIFY(b.magasin.ajouteRappel(u"14"_qs, u"07"_qs, u"A & B"_qs));
+    QCOMPARE(b.contenu(), QByteArray("14/07 - A & B\r\n"));
+    QCOMPARE(b.magasin.lisRappel, QStringList{u"14/07 - A & B"_qs});
+}
+
+void TestMagasinRappels::fichierIllisibleAuDemarrage()
+{
+    // A folder in place of the file: it cannot be read (as a file without
+    // read permission cannot, whoever runs the test).
+    Banc b;
+    QVERIFY(QDir().mkpath(b.fichier()));
+    QFile temoin(b.fichier() + u"/temoin"_qs);
+    QVERIFY(temoin.open(QIODevice::WriteOnly));
+    temoin.write("gardé");
+    temoin.close();
+
+    QCOMPARE(b.magasin.compteRappels(), 0);
+    QVERIFY(b.magasin.fichierIllisible());
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QVERIFY(b.dialogues.boites.first().titre.startsWith(u"Erreur n°"_qs));
+    QCOMPARE(b.nombreInscrit, -1);
+
+    // The first save sets what was there aside under a dated name, and says so.
+    b.dialogues.boites.clear();
+    QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"05"_qs, u"premier"_qs));
+    const QString copie = b.dossier.filePath(u"NUVALDO.NVD.20150310-093005.bak"_qs);
+    QCOMPARE(b.magasin.derniereCopie(), copie);
+    QVERIFY(QFile::exists(copie + u"/temoin"_qs));
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QVERIFY(b.dialogues.boites.first().texte.contains(copie));
+    QCOMPARE(b.dialogues.boites.first().titre, u"Information"_qs);
+    QCOMPARE(b.contenu(), QByteArray("01/05 - premier\r\n"));
+    QVERIFY(!b.magasin.fichierIllisible());
+
+    // Once only.
+    b.dialogues.boites.clear();
+    QVERIFY(b.magasin.ajouteRappel(u"02"_qs, u"05"_qs, u"second"_qs));
+    QVERIFY(b.dialogues.boites.isEmpty());
+}
+
+void TestMagasinRappels::fichierAbimeApresDemarrage()
+{
+    // Another program spoils a line while this one runs: the lists leave
+    // it out, and the next save keeps a copy of the file first.
+    Banc b;
+    b.place(fixture(QStringLiteral("trie.nvd")));
+    QCOMPARE(b.demarre(), 4);
+    const QByteArray abime = "01/01 - Jour de l'an\r\nxx/yy - abîmé\r\n25/12 - Noël\r\n";
+    b.place(abime);
+    QVERIFY(b.magasin.chargeListesRappels());
+    QCOMPARE(b.magasin.lisABC.size(), 2);
+    QVERIFY(b.magasin.fichierIllisible());
+
+    b.horloge.avance(60);
+    QVERIFY(b.magasin.ajouteRappel(u"14"_qs, u"07"_qs, u"Fête"_qs));
+    QCOMPARE(b.copies(), QStringList{u"NUVALDO.NVD.20150310-093105.bak"_qs});
+    QFile f(b.dossier.filePath(b.copies().first()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), abime);
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QCOMPARE(b.lignes(),
+             (QStringList{u"01/01 - Jour de l'an"_qs, u"14/07 - Fête"_qs, u"25/12 - Noël"_qs}));
+}
+
+void TestMagasinRappels::ecritureImpossibleRendLaListe()
+{
+    Banc b;
+    b.place(fixture(QStringLiteral("trie.nvd")));
+    QCOMPARE(b.demarre(), 4);
+    const QStringList cles = b.magasin.lisABC.items();
+    const QStringList liste = b.magasin.lisRappel;
+    // The file cannot be replaced: a folder now stands in its place.
+    QVERIFY(QFile::remove(b.fichier()));
+    QVERIFY(QDir().mkpath(b.fichier()));
+
+    QVERIFY(!b.magasin.ajouteRappel(u"03"_qs, u"01"_qs, u"Épiphanie"_qs));
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QVERIFY(b.dialogues.boites.first().titre.startsWith(u"Erreur n°"_qs));
+    QCOMPARE(b.magasin.lisABC.items(), cles);
+    QCOMPARE(b.magasin.lisRappel, liste);
+    QCOMPARE(b.magasin.nbRappels, 4);
+    QVERIFY(!b.magasin.supprimeRappel(0));
+    QCOMPARE(b.magasin.lisABC.items(), cles);
+}
+
+QTEST_GUILESS_MAIN(TestMagasinRappels)
+#include "tst_MagasinRappels.moc"
