@@ -133,6 +133,8 @@ void getLangueSysUser(EtatLangue& langue, qint32 lcidPreference, const Chemins& 
     // A locale outside our identifier table still gets a readable name.
     if (langue.langueSysteme.isEmpty())
         langue.langueSysteme = systeme.nativeLanguageName();
+    if (langue.langueSysteme.isEmpty())
+        langue.langueSysteme = QLocale::languageToString(systeme.language());
     langue.suffixeRegion = suffixeRegionDe(langue.lcidSysteme);
 
     langue.lcidLangue = lcidPreference != 0 ? lcidPreference : langue.lcidSysteme;
