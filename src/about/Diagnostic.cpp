@@ -19,7 +19,8 @@ FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& inf
     f.codePays = Lcid::codePays(locale);
     f.formatDateCourte = locale.dateFormat(QLocale::ShortFormat);
     f.formatDateLongue = locale.dateFormat(QLocale::LongFormat);
-    f.formatHeure = locale.timeFormat(QLocale::LongFormat);
+    // The time format as the user sets it, without the zone Qt's long form adds.
+    f.formatHeure = locale.timeFormat(QLocale::LongFormat).remove(u't').trimmed();
     f.nomProduitSysteme = infos.nomProduit();
     f.versionSysteme = infos.version();
     const QSize ecran = infos.tailleEcran();
@@ -104,7 +105,7 @@ bool getInfosUser(Programme& p)
         return false;
     if (ControleRegional::estSeparateurConnu(p.regional.sepDate))
         return true;
-    if (!p.prefs.lit(Enreg::kSeparateurAccepte).texte.trimmed().isEmpty())
+    if (ControleRegional::separateurAccepte(p.prefs))
         return true;
     const bool continuer =
         ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs, p.regional.sepDate);

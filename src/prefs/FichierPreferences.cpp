@@ -16,7 +16,13 @@ QString texteChamp(const QByteArray& octets, int position, int taille)
     // Never-written records hold zero bytes, which read as blanks.
     QByteArray champ = octets.mid(position, taille);
     champ.replace('\0', ' ');
-    return FichierTexte::decode(champ).trimmed();
+    // Only the padding goes: a record read and written back keeps its bytes.
+    QString texte = FichierTexte::decode(champ);
+    qsizetype fin = texte.size();
+    while (fin > 0 && texte.at(fin - 1) == u' ')
+        --fin;
+    texte.truncate(fin);
+    return texte;
 }
 
 } // namespace

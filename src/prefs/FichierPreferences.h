@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QString>
 
-// One 188-byte record of NUVALDO.NV2 (little-endian):
+// One 188-byte record of NUVALDO.NV2 (little-endian). Texts come without
+// their padding but with any leading blank, which their users trim.
 //   0 valeur (int32), 4 texte (150 bytes), 154 nombre (int16),
 //   156 texteCourt (20 bytes), 176 dateEnreg (double, days since 1899-12-30),
 //   184 four reserved bytes.

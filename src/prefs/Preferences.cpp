@@ -52,7 +52,7 @@ void getPreferencesUser(FichierPreferences& prefs, Options& o)
     for (int numero = Option::kConfirmation; numero <= Option::kMaximisee; ++numero)
         appliqueOption(prefs, o, prefs.lit(numero).valeur, numero, false);
     for (int i = 0; i < 4; ++i)
-        o.textesIcones[i] = prefs.lit(i + 1).texte;
+        o.textesIcones[i] = prefs.lit(i + 1).texte.trimmed();
     o.nbJoursFixes = prefs.lit(Enreg::kOrdreJourMois).nombre;
 }
 

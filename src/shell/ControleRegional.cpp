@@ -67,8 +67,18 @@ bool SepDateInconnu(Dialogues& dialogues, const Messages& m, FichierPreferences&
     const bool continuer = dialogues.question(texteSepDateInconnu(m), titreSepDateInconnu(m),
                                               Dialogues::Icone::Avertissement, true);
     if (continuer)
-        prefs.modifie(Enreg::kSeparateurAccepte, [&](EnregPreference& e) { e.texte = sepDate; });
+        prefs.modifie(Enreg::kSeparateurAccepte, [&](EnregPreference& e) {
+            e.texte = sepDate;
+            // A blank separator reads back as an empty text: the mark keeps the answer.
+            e.nombre = 1;
+        });
     return continuer;
+}
+
+bool separateurAccepte(FichierPreferences& prefs)
+{
+    const EnregPreference e = prefs.lit(Enreg::kSeparateurAccepte);
+    return !e.texte.trimmed().isEmpty() || e.nombre == 1;
 }
 
 bool verifieOrdre(Dialogues& dialogues, const Messages& m, FichierPreferences& prefs,

@@ -26,6 +26,9 @@ QString titreSepDateInconnu(const Messages& messages);
 bool SepDateInconnu(Dialogues& dialogues, const Messages& messages, FichierPreferences& prefs,
                     const QString& sepDate);
 
+// True once the user has accepted an unknown separator.
+bool separateurAccepte(FichierPreferences& prefs);
+
 // The order check: stores the order on first use, warns when it changed.
 // False when the user chose to stop.
 bool verifieOrdre(Dialogues& dialogues, const Messages& messages, FichierPreferences& prefs,

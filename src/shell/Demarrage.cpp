@@ -6,6 +6,7 @@
 #include "core/Dates.h"
 #include "core/FichierTexte.h"
 #include "core/Regional.h"
+#include "i18n/ChoixLangue.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Horloge.h"
@@ -70,6 +71,9 @@ void fixeAujourdhui(Programme& p)
 
 void choisitLangue(Programme& p)
 {
+    const qint32 lcidPreference = p.prefs.estOuvert() ? p.prefs.lit(Option::kLangue).valeur : 0;
+    getLangueSysUser(p.langue, lcidPreference, p.chemins, p.plateforme.regional,
+                     p.plateforme.dialogues, p.messages);
     p.messages.getVariablesLangue(p.langue);
 }
 

@@ -1,0 +1,444 @@
+#include "core/FichierTexte.h"
+#include "i18n/Messages.h"
+#include "platform/test/PlateformeTest.h"
+#include "prefs/Preferences.h"
+#include "shell/ControleRegional.h"
+#include "shell/Demarrage.h"
+#include "shell/FichiersDonnees.h"
+#include "shell/Programme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QtEndian>
+
+namespace {
+
+const QLocale kFrancais(QLocale::French, QLocale::France);
+
+// One run of the program on a fresh data folder, on 1 March 2014 at 10:00 in Paris.
+struct Essai
+{
+    explicit Essai(const QLocale& locale = kFrancais)
+        : pt(QStringLiteral(NUVALDO_DATA_DIR "/"), tmp.path() + u'/'), pf(pt.plateforme())
+    {
+        pt.regional.regle(locale);
+        pt.horloge.regle(QDateTime(QDate(2014, 3, 1), QTime(10, 0),
+                                   QTimeZone(QByteArrayLiteral("Europe/Paris"))));
+    }
+
+    // A new run on the same folders, as at the next start.
+    IssueChargement demarre()
+    {
+        programme = std::make_unique<Programme>(pf);
+        const IssueChargement issue = chargeProgramme(*programme);
+        dechargeProgramme(*programme);
+        return issue;
+    }
+
+    QString donnees() const { return tmp.path() + QStringLiteral("/Nuvaldo/"); }
+    QByteArray octets(const QString& nom) const
+    {
+        QFile f(donnees() + nom);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray enregistrement(int numero) const
+    {
+        return octets(QStringLiteral("NUVALDO.NV2")).mid((numero - 1) * 188, 188);
+    }
+
+    QTemporaryDir tmp;
+    PlateformeTest pt;
+    Plateforme pf;
+    std::unique_ptr<Programme> programme;
+};
+
+QByteArray champ(const QString& texte, int taille)
+{
+    return texte.toUtf8().leftJustified(taille, ' ', true);
+}
+
+// A record laid out by hand: valeur, texte[150], nombre, texteCourt[20], dateEnreg, 4 zeros.
+QByteArray enreg(qint32 valeur, const QString& texte, qint16 nombre, const QString& court,
+                 double date = 0)
+{
+    QByteArray b(188, '\0');
+    qToLittleEndian(valeur, b.data());
+    b.replace(4, 150, champ(texte, 150));
+    qToLittleEndian(nombre, b.data() + 154);
+    b.replace(156, 20, champ(court, 20));
+    qToLittleEndian(date, b.data() + 176);
+    return b;
+}
+
+constexpr double k1erMars2014 = 41699;
+constexpr double k1erJanvier2014 = 41640;
+
+} // namespace
+
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void premierDemarrageEcritLesFichiers();
+    void premierDemarrageEcritLesEnregistrements();
+    void joursFixesSelonLePays_data();
+    void joursFixesSelonLePays();
+    void ordreJourMoisMemorise_data();
+    void ordreJourMoisMemorise();
+    void changementOrdreDemandeConfirmation_data();
+    void changementOrdreDemandeConfirmation();
+    void separateurInconnuUneSeuleFois();
+    void deuxiemeInstance();
+    void sansDossierDeDonnees();
+    void historiqueDeuxDemarrages();
+    void saintsAbsentsMasquentLeSaint();
+    void fichierUtilisateurJamaisEcrase();
+    void fichiersManquants();
+    void dateTitre_data();
+    void dateTitre();
+};
+
+void TestDemarrage::premierDemarrageEcritLesFichiers()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+
+    const QStringList fichiers =
+        QDir(e.donnees()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(fichiers, (QStringList{"fetes", "His-temp.txt", "Historic.txt", "lang", "NUVALDO.NV2",
+                                    "NUVALDO.NVD"}));
+    QVERIFY(QFile::exists(e.donnees() + "fetes/FETES_FR.LNG"));
+    QVERIFY(QFile::exists(e.donnees() + "lang/Nuvaldo_FR.lng"));
+    QCOMPARE(e.octets("NUVALDO.NVD"), QByteArray());
+    QCOMPARE(QString::fromUtf8(e.octets("Historic.txt")),
+             QStringLiteral("Jours, heures et temps d'ouverture de Nuvaldo\r\n"
+                            " + (durée d'ouverture de l'ordinateur)\r\n") +
+                 QString(45, u'-') + QStringLiteral("\r\nOUV. 01/03/2014 à 10:00\r\n"));
+    QCOMPARE(QString::fromUtf8(e.octets("His-temp.txt")),
+             QStringLiteral("FERM 01/03/2014 à 10:00 (1h30)\r\n"));
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    QVERIFY(QFile::exists(e.tmp.path() + "/autostart/nuvaldo.desktop"));
+}
+
+void TestDemarrage::premierDemarrageEcritLesEnregistrements()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    const QByteArray nv2 = e.octets("NUVALDO.NV2");
+    QCOMPARE(nv2.size(), 27 * 188);
+
+    const Messages fr;
+    const auto [memo1, memo2] = decoupeMemo(memoExemple(fr));
+    QVERIFY(memo1.startsWith(QStringLiteral("Voici le mémo !\r\n")));
+    QVERIFY(memo2.endsWith(u'.'));
+    QCOMPARE(memo1 + memo2, memoExemple(fr));
+    const QString appli = QStringLiteral(NUVALDO_DATA_DIR "/");
+
+    const QList<QByteArray> attendus{
+        enreg(1, " Anniversaire de", 0, "1.0.0", k1erMars2014),
+        enreg(0, " Soirée chez", 33, "France"),
+        enreg(1, " Téléphoner à", 7, "Français (France)"),
+        enreg(0, " Rendez-vous avec", 0, ","),
+        enreg(0, e.tmp.path() + "/autostart/", 1, "10:00:00"),
+        enreg(0, "", 0, "HH:mm:ss"),
+        enreg(0, memo1, 0, "09:00:00"),
+        enreg(0, memo2, 0, "dd/MM/yyyy"),
+        enreg(0, appli, 0, "dddd d MMMM yyyy"),
+        enreg(0, "mercredi 31 décembre 2008", 0, "31/12/2008"),
+        enreg(1036, "Debian GNU/Linux 12 (bookworm)", 0, "12"),
+        enreg(0, "1024 x 768", 0, ""),
+        enreg(0, "1h30", 0, ""),
+        enreg(0, e.donnees(), 0, ""),
+    };
+    for (int i = 0; i < attendus.size(); ++i) {
+        const QByteArray lu = nv2.mid(i * 188, 188);
+        if (lu != attendus.at(i))
+            QFAIL(qPrintable(QStringLiteral("record %1:\n%2\n%3")
+                                 .arg(i + 1)
+                                 .arg(QString::fromLatin1(lu.toHex()),
+                                      QString::fromLatin1(attendus.at(i).toHex()))));
+    }
+    QCOMPARE(nv2.mid(14 * 188, 6 * 188), QByteArray(6 * 188, '\0'));
+
+    // Fixed holidays from record 21; record 21 also lists the one missing file.
+    const QList<QByteArray> jours{
+        enreg(0, "Jour de l'an", 1, "Sauvegarde.txt", k1erJanvier2014),
+        enreg(0, "Fête du travail", 0, "", 41760),
+        enreg(0, "Assomption", 0, "", 41866),
+        enreg(0, "Toussaint", 0, "", 41944),
+        enreg(0, "Jour du souvenir", 0, "", 41954),
+        enreg(0, "Noël", 0, "", 41998),
+        enreg(0, "Fête nationale", 0, "", 41834),
+    };
+    for (int i = 0; i < jours.size(); ++i)
+        QCOMPARE(nv2.mid((20 + i) * 188, 188), jours.at(i));
+}
+
+void TestDemarrage::joursFixesSelonLePays_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QString>("dernier");
+    QTest::newRow("1036 France") << kFrancais << 7 << "Fête nationale";
+    QTest::newRow("3082 Espagne") << QLocale(QLocale::Spanish, QLocale::Spain) << 9
+                                  << "Inmaculada Conceptión";
+    QTest::newRow("5132 Luxembourg")
+        << QLocale(QLocale::French, QLocale::Luxembourg) << 8 << "St Etienne";
+    QTest::newRow("2057 Royaume-Uni")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << 6 << "";
+}
+
+void TestDemarrage::joursFixesSelonLePays()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, nombre);
+    QFETCH(QString, dernier);
+    Essai e(locale);
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    FichierPreferences prefs;
+    QVERIFY(prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
+    QCOMPARE(prefs.lit(3).nombre, nombre);
+    if (!dernier.isEmpty())
+        QCOMPARE(prefs.lit(20 + nombre).texte, dernier);
+    QCOMPARE(prefs.lit(21 + nombre).texte, QString());
+}
+
+void TestDemarrage::ordreJourMoisMemorise_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("ordre");
+    QTest::newRow("fr_FR") << kFrancais << 1;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << 2;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << 1;
+}
+
+void TestDemarrage::ordreJourMoisMemorise()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, ordre);
+    Essai e(locale);
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(qFromLittleEndian<qint32>(e.enregistrement(3).constData()), ordre);
+    // The same settings at the next start raise nothing.
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+}
+
+void TestDemarrage::changementOrdreDemandeConfirmation_data()
+{
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("Oui") << true;
+    QTest::newRow("Non") << false;
+}
+
+void TestDemarrage::changementOrdreDemandeConfirmation()
+{
+    QFETCH(bool, oui);
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    e.pt.regional.regle(QLocale(QLocale::English, QLocale::UnitedStates));
+    e.pt.dialogues.reponses << oui;
+    QCOMPARE(e.demarre(), oui ? IssueChargement::Pret : IssueChargement::Abandon);
+
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    const auto& boite = e.pt.dialogues.boites.first();
+    QCOMPARE(boite.titre, QStringLiteral("Nuvaldo - Paramètres régionaux modifiés"));
+    const QString marge(18, u' ');
+    QCOMPARE(boite.texte,
+             marge + "MESSAGE DE NUVALDO\r\n" + marge + "==================\r\n\r\n" +
+                 "ATTENTION\r\n"
+                 "Les paramètres régionaux de votre ordinateur ont été changés. \r\n"
+                 "Certaines dates de vos rappels risquent d'être modifiées. \r\n"
+                 "Il vous faudra vérifier chaque rappel et éventuellement en rectifier la date. "
+                 "\r\n\r\n"
+                 "Voulez-vous continuer ? (déconseillé)\r\n");
+    QCOMPARE(boite.icone, Dialogues::Icone::Avertissement);
+    QCOMPARE(boite.ouiParDefaut, false);
+    QCOMPARE(qFromLittleEndian<qint32>(e.enregistrement(3).constData()), oui ? 2 : 1);
+}
+
+void TestDemarrage::separateurInconnuUneSeuleFois()
+{
+    // The C locale writes its short date with blanks.
+    Essai e(QLocale::c());
+    e.pt.dialogues.reponses << true;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    const auto& boite = e.pt.dialogues.boites.first();
+    QCOMPARE(boite.titre, QStringLiteral("Nuvaldo - Séparateur de date inconnu"));
+    QCOMPARE(boite.texte,
+             QStringLiteral(
+                 "ATTENTION\r\n============\r\n"
+                 "Le séparateur de date utilisé sur votre ordinateur n'est pas reconnu par "
+                 "Nuvaldo. \r\n"
+                 "Si vous avez déjà inscrit des rappels, ceux-ci risquent d'être effacés. \r\n"
+                 "Si la liste de vos rappels est vide, il n'y aura pas de problème. \r\n\r\n"
+                 "Voulez-vous continuer ?"));
+    QCOMPARE(boite.ouiParDefaut, true);
+
+    // The report is written and handed to the desktop.
+    QCOMPARE(e.pt.shell.documentsOuverts, QStringList{e.donnees() + "Infos_Nuvaldo.txt"});
+    const QStringList lignes = FichierTexte::litLignes(e.donnees() + "Infos_Nuvaldo.txt");
+    QCOMPARE(lignes.size(), 26);
+    QCOMPARE(lignes.first(), QStringLiteral("NUVALDO 1.0.0"));
+    QCOMPARE(lignes.at(18), QStringLiteral("NB0"));
+    QCOMPARE(lignes.at(19), QStringLiteral("1h30"));
+
+    e.pt.shell.documentsOuverts.clear();
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+}
+
+void TestDemarrage::deuxiemeInstance()
+{
+    Essai e;
+    e.pt.instance.autreActive = true;
+    QCOMPARE(e.demarre(), IssueChargement::DejaOuvert);
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    const auto& boite = e.pt.dialogues.boites.first();
+    QCOMPARE(boite.titre, QStringLiteral("Information"));
+    QCOMPARE(boite.icone, Dialogues::Icone::Information);
+    QVERIFY(boite.texte.startsWith(QStringLiteral("Nuvaldo est déjà ouvert...\r\n\r\n")));
+    QVERIFY(boite.texte.endsWith(QStringLiteral("à côté de l'horloge. ")));
+    // Nothing of the first copy's is touched.
+    QVERIFY(!QFile::exists(e.donnees() + "NUVALDO.NV2"));
+    QVERIFY(!QFile::exists(e.donnees() + "His-temp.txt"));
+}
+
+void TestDemarrage::sansDossierDeDonnees()
+{
+    QTemporaryDir tmp;
+    QFile bloque(tmp.path() + "/bloque");
+    QVERIFY(bloque.open(QIODevice::WriteOnly));
+    bloque.close();
+    // The data folder would lie under a plain file: nothing can be created there.
+    PlateformeTest pt(QStringLiteral(NUVALDO_DATA_DIR "/"), tmp.path() + "/bloque/");
+    Plateforme pf = pt.plateforme();
+    Programme p(pf);
+    QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
+    QCOMPARE(pt.dialogues.boites.size(), 2);
+    for (const auto& boite : pt.dialogues.boites)
+        QVERIFY2(boite.titre.startsWith(QStringLiteral("Erreur n°")), qPrintable(boite.titre));
+}
+
+void TestDemarrage::historiqueDeuxDemarrages()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    e.pt.horloge.regle(
+        QDateTime(QDate(2014, 3, 2), QTime(8, 5), QTimeZone(QByteArrayLiteral("Europe/Paris"))));
+    e.pt.horloge.msDemarrage = 9 * 60 * 1000;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    const QStringList lignes = FichierTexte::litLignes(e.donnees() + "Historic.txt");
+    QCOMPARE(lignes.mid(3),
+             (QStringList{"OUV. 01/03/2014 à 10:00", "FERM 01/03/2014 à 10:00 (1h30)", "",
+                          "OUV. 02/03/2014 à 08:05"}));
+
+    // Without the side file the log starts afresh.
+    QVERIFY(QFile::remove(e.donnees() + "His-temp.txt"));
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(FichierTexte::litLignes(e.donnees() + "Historic.txt").size(), 4);
+    QCOMPARE(FichierTexte::litLignes(e.donnees() + "His-temp.txt"),
+             QStringList{"FERM 02/03/2014 à 08:05 (0h09)"});
+}
+
+void TestDemarrage::saintsAbsentsMasquentLeSaint()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.programme->options.masquerSaint, false);
+    QVERIFY(QFile::remove(e.donnees() + "fetes/FETES_FR.LNG"));
+    // The shipped file is copied back at start; without it in the program's folder too,
+    // the saint is hidden.
+    QTemporaryDir appli;
+    QVERIFY(QFile::copy(QStringLiteral(NUVALDO_DATA_DIR "/LANG.TXT"), appli.path() + "/LANG.TXT"));
+    DossiersTest dossiers(appli.path() + u'/', e.tmp.path() + u'/', e.tmp.path() + "/autostart/");
+    Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, dossiers,  e.pt.shell,
+                  e.pt.son,       e.pt.infos,   e.pt.instance, e.pt.icone};
+    Programme p(pf);
+    QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
+    dechargeProgramme(p);
+    QCOMPARE(p.options.masquerSaint, true);
+    QCOMPARE(qFromLittleEndian<qint32>(e.enregistrement(5).constData()), 1);
+}
+
+void TestDemarrage::fichierUtilisateurJamaisEcrase()
+{
+    Essai e;
+    QVERIFY(QDir().mkpath(e.donnees() + "lang"));
+    // The user's own French file, under another case, stays as it is.
+    QFile propre(e.donnees() + "lang/NUVALDO_FR.LNG");
+    QVERIFY(propre.open(QIODevice::WriteOnly));
+    propre.write("[Base]\r\n12=&Sortir\r\n");
+    propre.close();
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.octets("lang/NUVALDO_FR.LNG"), QByteArray("[Base]\r\n12=&Sortir\r\n"));
+    QVERIFY(!QFile::exists(e.donnees() + "lang/Nuvaldo_FR.lng"));
+    QVERIFY(QFile::exists(e.donnees() + "lang/Nuvaldo_DE.lng"));
+}
+
+void TestDemarrage::fichiersManquants()
+{
+    QTemporaryDir tmp;
+    const QString d = tmp.path() + u'/';
+    Chemins c{d + "appli/", d + "donnees/", d + "donnees/lang/", d + "donnees/fetes/"};
+    QVERIFY(QDir().mkpath(c.dossierLangues));
+    QVERIFY(QDir().mkpath(c.dossierAppli));
+    for (const QString& f : {c.dossierDonnees + "NUVALDO.NVD", c.dossierDonnees + "save.TXT",
+                             c.dossierLangues + "NUVALDO_FR.LNG"}) {
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(
+        FichiersDonnees::fichiersManquants(c, false),
+        (QStringList{"LANG.TXT", "Historic.txt", "aide.html", "Alarme.wav", "FETES/FETES_FR.LNG",
+                     "Nuvaldo_UK.lng", "Nuvaldo_ES.lng", "Nuvaldo_DE.lng", "Fetes_UK.lng"}));
+
+    // The list replaces the one of the previous start.
+    FichierPreferences prefs;
+    QVERIFY(prefs.ouvre(d + "NUVALDO.NV2", true));
+    for (int n = 21; n <= 32; ++n)
+        prefs.modifie(n, [](EnregPreference& e) { e.texteCourt = "ancien"; });
+    prefs.modifie(21, [](EnregPreference& e) { e.nombre = 12; });
+    FichiersDonnees::isALLfichiersPRESENTS(prefs, c, true);
+    QCOMPARE(prefs.lit(21).nombre, 10);
+    QCOMPARE(prefs.lit(21).texteCourt, QStringLiteral("LANG.TXT"));
+    QCOMPARE(prefs.lit(22).texteCourt, QStringLiteral("Sauvegarde.txt"));
+    QCOMPARE(prefs.lit(30).texteCourt, QStringLiteral("Fetes_UK.lng"));
+    QCOMPARE(prefs.lit(31).texteCourt, QString());
+}
+
+void TestDemarrage::dateTitre_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("francais");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("1er en français")
+        << QDate(2014, 3, 1) << kFrancais << true << "Samedi 1er mars 2014";
+    QTest::newRow("1er janvier") << QDate(2014, 1, 1) << kFrancais << true
+                                 << "Mercredi 1er janvier 2014";
+    QTest::newRow("autre jour") << QDate(2014, 3, 11) << kFrancais << true << "Mardi 11 mars 2014";
+    QTest::newRow("1 sans le français")
+        << QDate(2014, 3, 1) << kFrancais << false << "Samedi 1 mars 2014";
+    QTest::newRow("anglais") << QDate(2014, 3, 1)
+                             << QLocale(QLocale::English, QLocale::UnitedKingdom) << false
+                             << "Saturday 1 March 2014";
+}
+
+void TestDemarrage::dateTitre()
+{
+    QFETCH(QDate, date);
+    QFETCH(QLocale, locale);
+    QFETCH(bool, francais);
+    QFETCH(QString, texte);
+    QCOMPARE(FichiersDonnees::texteDateTitre(date, locale, francais), texte);
+}
+
+QTEST_GUILESS_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
