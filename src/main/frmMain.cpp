@@ -56,12 +56,22 @@ bool frmMain::charge()
 void frmMain::appliqueTextes()
 {
     const Messages& m = p_.messages;
-    ui_->cmdAjout->setText(m(u"Base/8"));
-    ui_->cmdGestion->setText(m(u"Base/9"));
-    ui_->cmdRefresh->setText(m(u"Base/10"));
+    // Controls this window does not have yet are passed over.
+    for (const TexteControle& t : textesFenetrePrincipale(m, p_.langue.estFrancais)) {
+        QWidget* w = findChild<QWidget*>(t.controle);
+        if (!w)
+            continue;
+        if (t.propriete == TexteControle::Propriete::Infobulle)
+            w->setToolTip(t.texte);
+        else
+            w->setProperty("text", t.texte);
+    }
     ui_->cmdMask->setText(p_.options.minimiserAuLieuDeMasquer ? m(u"Base/26") : m(u"Base/11"));
-    ui_->cmdFin->setText(m(u"Base/12"));
+    ui_->etiLang->setText(u' ' + p_.langue.langueSysteme + u' ');
+    ui_->Label1->setText(p_.langue.nomLangue);
     ui_->Label2->setText(p_.nomApparence);
+    ui_->etiNbCarac->setToolTip(u' ' + m(u"Memo/1") + u' ');
+    ui_->etiAlarme->clear();
 }
 
 void frmMain::disposeSaint()
