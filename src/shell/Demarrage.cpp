@@ -79,7 +79,17 @@ void choisitLangue(Programme& p)
 
 void chargeRappels(Programme& p)
 {
-    Q_UNUSED(p);
+    Plateforme& pf = p.plateforme;
+    p.rappels.emplace(p.chemins, p.regional, p.locale, pf.dialogues, p.messages, pf.horloge);
+    MagasinRappels& r = *p.rappels;
+    r.inscritNombreRappels = [&p](int n) {
+        p.prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = qint16(n); });
+    };
+    r.nbRappels = r.compteRappels();
+    if (r.nbRappels > 0) {
+        r.trieFichierRappels();
+        r.chargeListesRappels();
+    }
 }
 
 void ecritHistorique(Programme& p)

@@ -7,9 +7,12 @@
 #include "prefs/Apparences.h"
 #include "prefs/FichierPreferences.h"
 #include "prefs/Preferences.h"
+#include "store/MagasinRappels.h"
 
 #include <QDate>
 #include <QLocale>
+
+#include <optional>
 
 // The state one run of the program works with, owned by the application and
 // handed by reference to whatever needs it.
@@ -40,5 +43,7 @@ struct Programme
     QDate dateDuJour;
     QDate dateReference;
 
-    int nbRappels() const { return 0; }
+    // Made at each load, once the regional settings are known.
+    std::optional<MagasinRappels> rappels;
+    int nbRappels() const { return rappels ? rappels->nbRappels : 0; }
 };

@@ -100,6 +100,7 @@ private slots:
     void fichiersManquants();
     void dateTitre_data();
     void dateTitre();
+    void rappelsExistantsTriesEtComptes();
 };
 
 void TestDemarrage::premierDemarrageEcritLesFichiers()
@@ -321,7 +322,9 @@ void TestDemarrage::sansDossierDeDonnees()
     Plateforme pf = pt.plateforme();
     Programme p(pf);
     QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
-    QCOMPARE(pt.dialogues.boites.size(), 2);
+    // The reminder file and the history cannot be made, nor the reminders read.
+    QCOMPARE(pt.dialogues.boites.size(), 3);
+    QCOMPARE(p.nbRappels(), 0);
     for (const auto& boite : pt.dialogues.boites)
         QVERIFY2(boite.titre.startsWith(QStringLiteral("Erreur n°")), qPrintable(boite.titre));
 }
@@ -438,6 +441,23 @@ void TestDemarrage::dateTitre()
     QFETCH(bool, francais);
     QFETCH(QString, texte);
     QCOMPARE(FichiersDonnees::texteDateTitre(date, locale, francais), texte);
+}
+
+void TestDemarrage::rappelsExistantsTriesEtComptes()
+{
+    Essai e;
+    QVERIFY(QDir().mkpath(e.donnees()));
+    // Written on a system with "." dates, out of order.
+    QFile f(e.donnees() + "NUVALDO.NVD");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("25.12 - Noël chez Paul\r\n01.03 - Anniversaire de Léa\r\n14.07 - Feu d'artifice\r\n");
+    f.close();
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.programme->nbRappels(), 3);
+    QCOMPARE(FichierTexte::litLignes(e.donnees() + "NUVALDO.NVD"),
+             (QStringList{"01/03 - Anniversaire de Léa", "14/07 - Feu d'artifice",
+                          "25/12 - Noël chez Paul"}));
+    QCOMPARE(qFromLittleEndian<qint16>(e.enregistrement(1).constData() + 154), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDemarrage)
