@@ -6,6 +6,7 @@
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
+#include "store/LignesTexte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +22,53 @@ constexpr int kErreurAcces = 75;
 // The number as the file holds it; blanks around it are allowed.
 bool versEntier(QStringView texte, int& valeur)
 {
+    if (texte.size() == 2 && texte[0].isDigit() && texte[1].isDigit() && texte[0] < u'\x80' &&
+        texte[1] < u'\x80') {
+        valeur = (texte[0].unicode() - u'0') * 10 + (texte[1].unicode() - u'0');
+        return true;
+    }
     bool ok = false;
     valeur = texte.trimmed().toInt(&ok);
     return ok;
 }
 
-QString deuxChiffres(int n)
+void ajouteDeuxChiffres(QString& texte, int n)
 {
-    QString texte(2, u'0');
-    texte[0] = QChar(u'0' + n / 10);
-    texte[1] = QChar(u'0' + n % 10);
-    return texte;
+    texte.append(QChar(u'0' + n / 10)).append(QChar(u'0' + n % 10));
+}
+
+bool sontDeuxChiffres(QStringView texte, int n)
+{
+    return texte.size() == 2 && texte[0] == QChar(u'0' + n / 10) &&
+           texte[1] == QChar(u'0' + n % 10);
+}
+
+// Most lines hold a real date already; rolling it through 2000 is then
+// needless work at every load.
+JourMois normalise(int jour, int mois)
+{
+    if (QDate::isValid(2000, mois, jour))
+        return {qint16(jour), qint16(mois)};
+    return normaliseJourMois(jour, mois);
+}
+
+// The parts of a line by position, without copying them.
+struct Morceaux
+{
+    QStringView jour;
+    QStringView mois;
+    QStringView texte;
+
+    bool litJourMois(int& j, int& m) const { return versEntier(jour, j) && versEntier(mois, m); }
+};
+
+Morceaux decoupe(QStringView ligne, bool jourAvantMois)
+{
+    const QStringView premier = ligne.mid(0, 2);
+    const QStringView second = ligne.mid(3, 2);
+    if (jourAvantMois)
+        return {premier, second, ligne.mid(8)};
+    return {second, premier, ligne.mid(8)};
 }
 
 // The entry re-formed from characters 1-2, sepDate, 4-5, " - " and 9 on,
@@ -68,12 +105,18 @@ QString MagasinRappels::cleTri(QStringView moisTexte, QStringView jourTexte, QSt
 
 LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
 {
-    const QString premier = ligne.mid(0, 2).toString();
-    const QString second = ligne.mid(3, 2).toString();
-    const QString texte = ligne.mid(8).toString();
-    if (reglages_.jourAvantMois)
-        return {premier, second, texte};
-    return {second, premier, texte};
+    const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
+    return {m.jour.toString(), m.mois.toString(), m.texte.toString()};
+}
+
+QString MagasinRappels::cleNormalisee(int jour, int mois, QStringView texte) const
+{
+    QString cle;
+    cle.reserve(5 + reglages_.sepDate.size() + texte.size());
+    ajouteDeuxChiffres(cle, mois);
+    cle.append(reglages_.sepDate);
+    ajouteDeuxChiffres(cle, jour);
+    return cle.append(kTiret).append(texte);
 }
 
 QString MagasinRappels::chemin() const
@@ -81,26 +124,43 @@ QString MagasinRappels::chemin() const
     return FichierTexte::trouveSansCasse(chemins_.fichierRappels());
 }
 
-QString MagasinRappels::formeLigne(int jour, int mois, QStringView texte) const
+QString MagasinRappels::formeLigne(int jour, int mois, QStringView suite) const
 {
-    const QString j = deuxChiffres(jour);
-    const QString m = deuxChiffres(mois);
-    QString ligne = reglages_.jourAvantMois ? j + reglages_.sepDate + m : m + reglages_.sepDate + j;
-    return ligne.append(texte);
+    QString ligne;
+    ligne.reserve(5 + suite.size());
+    ajouteDeuxChiffres(ligne, reglages_.jourAvantMois ? jour : mois);
+    ligne.append(reglages_.sepDate);
+    ajouteDeuxChiffres(ligne, reglages_.jourAvantMois ? mois : jour);
+    return ligne.append(suite);
 }
 
 QString MagasinRappels::ligneDeCle(QStringView cle) const
 {
-    if (!reglages_.jourAvantMois)
-        return cle.toString();
     QString ligne;
     ligne.reserve(cle.size() + 2);
-    ligne.append(cle.mid(3, 2))
+    ajouteLigneDeCle(ligne, cle);
+    return ligne;
+}
+
+void MagasinRappels::ajouteLigneDeCle(QString& texte, QStringView cle) const
+{
+    if (!reglages_.jourAvantMois) {
+        texte.append(cle);
+        return;
+    }
+    texte.append(cle.mid(3, 2))
         .append(reglages_.sepDate)
         .append(cle.mid(0, 2))
         .append(kTiret)
         .append(cle.mid(8));
-    return ligne;
+}
+
+void MagasinRappels::rempliLisRappel()
+{
+    lisRappel.clear();
+    lisRappel.reserve(lisABC.size());
+    for (const QString& cle : lisABC.items())
+        lisRappel.append(ligneDeCle(cle));
 }
 
 void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
@@ -108,22 +168,19 @@ void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
     afficheErreur(dialogues_, messages_, erreur.numero, erreur.description);
 }
 
-bool MagasinRappels::litLignes(QStringList& lignes, QString* texte)
+bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes)
 {
     FichierTexte::Erreur erreur;
-    const QString contenu = FichierTexte::lit(chemin(), &erreur);
+    contenu = FichierTexte::lit(chemin(), &erreur);
     if (erreur) {
         // What the file holds is not known: never replace it without a copy.
         fichierIllisible_ = true;
         signale(erreur);
         return false;
     }
-    lignes = FichierTexte::decoupeLignes(contenu);
-    if (texte)
-        *texte = contenu;
+    lignes = vuesDesLignes(contenu);
     return true;
 }
-
 bool MagasinRappels::ecrit(const QString& texte)
 {
     if (!protegeFichierIllisible())
@@ -181,18 +238,18 @@ int MagasinRappels::compteRappels()
     // bound only guards against a separator that no repair can give.
     for (int passe = 0; passe < 3; ++passe) {
         texteFichier.clear();
-        QStringList lignes;
         QString contenu;
-        if (!litLignes(lignes, &contenu))
+        QList<QStringView> lignes;
+        if (!litLignes(contenu, lignes))
             return 0;
+        texteFichier.reserve(contenu.size() + kFinLigne.size());
         int compteur = 0;
         bool arret = false;
-        for (const QString& ligne : lignes) {
+        for (const QStringView ligne : lignes) {
             int jour = 0;
             int mois = 0;
-            const LigneRappel l = lectureLigneRappel(ligne);
-            if (QStringView(ligne).mid(2, 1) != reglages_.sepDate ||
-                !versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+            if (ligne.mid(2, 1) != reglages_.sepDate ||
+                !decoupe(ligne, reglages_.jourAvantMois).litJourMois(jour, mois)) {
                 arret = true;
                 break;
             }
@@ -218,25 +275,25 @@ int MagasinRappels::compteRappels()
 
 bool MagasinRappels::normaliseFichierRappels()
 {
-    QStringList lignes;
-    if (!litLignes(lignes))
+    QString contenu;
+    QList<QStringView> lignes;
+    if (!litLignes(contenu, lignes))
         return false;
     QStringList gardees;
     gardees.reserve(lignes.size());
     bool change = false;
-    for (const QString& ligne : lignes) {
-        const QStringView sep = QStringView(ligne).mid(2, 1);
+    for (const QStringView ligne : lignes) {
+        const QStringView sep = ligne.mid(2, 1);
         const bool sepConnu = !sep.isEmpty() && (sep == reglages_.sepDate || sep == u"." ||
                                                  sep == u"/" || sep == u"-");
-        const LigneRappel l = lectureLigneRappel(ligne);
         int jour = 0;
         int mois = 0;
-        if (!sepConnu || !versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+        if (!sepConnu || !decoupe(ligne, reglages_.jourAvantMois).litJourMois(jour, mois)) {
             change = true;
             continue;
         }
-        const JourMois jm = normaliseJourMois(jour, mois);
-        QString nouvelle = formeLigne(jm.jour, jm.mois, QStringView(ligne).mid(5));
+        const JourMois jm = normalise(jour, mois);
+        QString nouvelle = formeLigne(jm.jour, jm.mois, ligne.mid(5));
         change = change || nouvelle != ligne;
         gardees.append(std::move(nouvelle));
     }
@@ -247,32 +304,39 @@ bool MagasinRappels::normaliseFichierRappels()
 
 bool MagasinRappels::trieFichierRappels()
 {
-    QStringList lignes;
-    if (!litLignes(lignes))
+    QString contenu;
+    QList<QStringView> lignes;
+    if (!litLignes(contenu, lignes))
         return false;
     QStringList cles;
     cles.reserve(lignes.size());
     bool change = false;
-    for (const QString& ligne : lignes) {
-        LigneRappel l = lectureLigneRappel(ligne);
+    for (const QStringView ligne : lignes) {
+        const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
         int jour = 0;
         int mois = 0;
-        if (versEntier(l.jourTexte, jour) && versEntier(l.moisTexte, mois)) {
-            // Keys of the normalised date: a line such as 45/01 would
-            // otherwise sort apart from where every later load puts it, and
-            // positions in lisABC and the management list would disagree.
-            const JourMois jm = normaliseJourMois(jour, mois);
-            l.jourTexte = deuxChiffres(jm.jour);
-            l.moisTexte = deuxChiffres(jm.mois);
+        if (!m.litJourMois(jour, mois)) {
+            cles.append(cleTri(m.mois, m.jour, m.texte, reglages_.sepDate));
+            change = change || ligneDeCle(cles.last()) != ligne;
+            continue;
         }
-        QString cle = cleTri(l.moisTexte, l.jourTexte, l.texte, reglages_.sepDate);
-        change = change || ligneDeCle(cle) != ligne;
-        cles.append(std::move(cle));
+        // Keys of the normalised date: a line such as 45/01 would otherwise
+        // sort apart from where every later load puts it, and positions in
+        // lisABC and the management list would disagree.
+        const JourMois jm = normalise(jour, mois);
+        change = change || !sontDeuxChiffres(m.jour, jm.jour) ||
+                 !sontDeuxChiffres(m.mois, jm.mois) || ligne.mid(2, 1) != reglages_.sepDate ||
+                 ligne.mid(5, 3) != kTiret;
+        cles.append(cleNormalisee(jm.jour, jm.mois, m.texte));
     }
     lisABC.remplit(std::move(cles));
     construitTexteRappels();
     if (change && !gardeCopieDatee(false))
         return false;
+    // Already sorted and written so: nothing to rewrite.
+    if (!change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
+        contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne))
+        return true;
     return ecritFichierRappels();
 }
 
@@ -292,10 +356,7 @@ void MagasinRappels::construitTexteRappels()
     texteFichier.reserve(taille);
     for (qsizetype i = 0; i < cles.size(); ++i) {
         const QString& cle = cles.at(i);
-        if (reglages_.jourAvantMois)
-            texteFichier.append(ligneDeCle(cle));
-        else
-            texteFichier.append(cle);
+        ajouteLigneDeCle(texteFichier, cle);
         if (QStringView(cle).mid(8) == dernierTexteSaisi)
             indexDernierTexte = int(i);
         texteFichier.append(kFinLigne);
@@ -314,30 +375,28 @@ bool MagasinRappels::chargeListesRappels()
     lisABC.vide();
     if (nbRappels <= 0)
         return true;
-    QStringList lignes;
-    if (!litLignes(lignes))
+    QString contenu;
+    QList<QStringView> lignes;
+    if (!litLignes(contenu, lignes))
         return false;
     QStringList cles;
     cles.reserve(lignes.size());
-    for (const QString& ligne : lignes) {
-        const LigneRappel l = lectureLigneRappel(ligne);
+    for (const QStringView ligne : lignes) {
+        const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
         int jour = 0;
         int mois = 0;
-        if (!versEntier(l.jourTexte, jour) || !versEntier(l.moisTexte, mois)) {
+        if (!m.litJourMois(jour, mois)) {
             // Spoilt since the start-up repair: left out here, so the file
             // is copied before anything replaces it.
             fichierIllisible_ = true;
             continue;
         }
-        const JourMois jm = normaliseJourMois(jour, mois);
-        cles.append(
-            cleTri(deuxChiffres(jm.mois), deuxChiffres(jm.jour), l.texte, reglages_.sepDate));
+        const JourMois jm = normalise(jour, mois);
+        cles.append(cleNormalisee(jm.jour, jm.mois, m.texte));
     }
     lisABC.remplit(std::move(cles));
     // In the order of lisABC, so that one position means one reminder in both.
-    lisRappel.reserve(lisABC.size());
-    for (const QString& cle : lisABC.items())
-        lisRappel.append(ligneDeCle(cle));
+    rempliLisRappel();
     return true;
 }
 
@@ -345,13 +404,9 @@ bool MagasinRappels::enregistre(bool videSiAucun)
 {
     construitTexteRappels();
     const bool ecrit_ = videSiAucun && lisABC.isEmpty() ? ecrit(QString()) : ecritFichierRappels();
-    if (!ecrit_)
-        return false;
-    lisRappel.clear();
-    lisRappel.reserve(lisABC.size());
-    for (const QString& cle : lisABC.items())
-        lisRappel.append(ligneDeCle(cle));
-    return true;
+    if (ecrit_)
+        rempliLisRappel();
+    return ecrit_;
 }
 
 template <typename Changement>

@@ -90,10 +90,13 @@ public:
 
 private:
     QString chemin() const;
-    bool litLignes(QStringList& lignes, QString* texte = nullptr);
+    bool litLignes(QString& contenu, QList<QStringView>& lignes);
     bool ecrit(const QString& texte);
-    QString formeLigne(int jour, int mois, QStringView texte) const;
+    QString formeLigne(int jour, int mois, QStringView suite) const;
+    QString cleNormalisee(int jour, int mois, QStringView texte) const;
     QString ligneDeCle(QStringView cle) const;
+    void ajouteLigneDeCle(QString& texte, QStringView cle) const;
+    void rempliLisRappel();
     void signale(const FichierTexte::Erreur& erreur);
     bool gardeCopieDatee(bool deplacerSiIllisible);
     bool protegeFichierIllisible();

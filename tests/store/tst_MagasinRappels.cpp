@@ -238,10 +238,11 @@ void TestMagasinRappels::fichierWindows1252()
     QCOMPARE(b.magasin.lisABC.items(),
              (QStringList{u"05/01 - Muguet déjà en fleur"_qs, u"07/14 - Fête nationale"_qs,
                           u"12/25 - Noël"_qs}));
-    // Written back in UTF-8: same text, nothing lost.
-    QCOMPARE(
-        b.contenu(),
-        QByteArray("01/05 - Muguet déjà en fleur\r\n14/07 - Fête nationale\r\n25/12 - Noël\r\n"));
+    QCOMPARE(b.magasin.lisRappel.at(2), u"25/12 - Noël"_qs);
+    // The next save writes it in UTF-8, every accent kept.
+    QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"01"_qs, u"Nouvel an"_qs));
+    QCOMPARE(b.contenu(), QByteArray("01/01 - Nouvel an\r\n01/05 - Muguet déjà en fleur\r\n"
+                                     "14/07 - Fête nationale\r\n25/12 - Noël\r\n"));
 }
 
 void TestMagasinRappels::regle29Fevrier()
