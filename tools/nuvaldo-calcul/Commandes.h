@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// Each command prints its name=value lines to `sortie` and returns the exit
+// status; 2 means bad arguments (the usage line is then printed by main).
+int commandeLune(const QStringList& arguments, QTextStream& sortie);
+int commandeLunes(const QStringList& arguments, QTextStream& sortie);
+int commandeFetes(const QStringList& arguments, QTextStream& sortie);
+int commandePaques(const QStringList& arguments, QTextStream& sortie);
