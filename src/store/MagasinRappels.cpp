@@ -109,6 +109,26 @@ LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
     return {m.jour.toString(), m.mois.toString(), m.texte.toString()};
 }
 
+QList<Rappel> MagasinRappels::litRappels()
+{
+    QString contenu;
+    QList<QStringView> lignes;
+    QList<Rappel> rappels;
+    if (!litLignes(contenu, lignes))
+        return rappels;
+    rappels.reserve(lignes.size());
+    for (const QStringView ligne : lignes) {
+        const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
+        int jour = 0;
+        int mois = 0;
+        JourMois jm{0, 0};
+        if (m.litJourMois(jour, mois))
+            jm = normalise(jour, mois);
+        rappels.append({jm.jour, jm.mois, m.texte.toString()});
+    }
+    return rappels;
+}
+
 QString MagasinRappels::cleNormalisee(int jour, int mois, QStringView texte) const
 {
     QString cle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FichierTexte.h"
+#include "core/Rappel.h"
 #include "store/ListeTriee.h"
 
 #include <QLocale>
@@ -38,6 +39,10 @@ public:
                           QStringView sepDate);
 
     LigneRappel lectureLigneRappel(QStringView ligne) const;
+    // Every line of the file in file order (line i + 1 at index i), day and
+    // month normalised; a line whose numbers are not numbers gives day and
+    // month 0. Empty after an error, which is reported.
+    QList<Rappel> litRappels();
 
     // Start-up: counts the reminders and repairs a file written under other
     // regional settings (keeping a dated copy before any line is dropped or

@@ -121,6 +121,8 @@ private slots:
     void effacerLeDernier();
     void effacerTout();
     void esperluetteGardee();
+    void litRappels();
+    void nomDeFichierEnMinuscules();
     void fichierIllisibleAuDemarrage();
     void fichierAbimeApresDemarrage();
     void ecritureImpossibleRendLaListe();
@@ -143,6 +145,8 @@ void TestMagasinRappels::reparationAuDemarrage_data()
         << QByteArray("25/12 - Noël\r\n01/01 - Jour de l'an\r\n14/07 - Fête nationale\r\n") << true;
     QTest::newRow("nombres d'un chiffre perdus")
         << "un_chiffre.nvd" << 1 << QByteArray("05/03 - anniversaire de Paul\r\n") << true;
+    QTest::newRow("fins de ligne LF lues")
+        << "lf" << 2 << QByteArray("25/12 - Noël\n14/07 - Fête\n") << false;
     QTest::newRow("fichier juste, rien à réparer")
         << "trie.nvd" << 4 << fixture("trie.nvd") << false;
 }
@@ -155,7 +159,7 @@ void TestMagasinRappels::reparationAuDemarrage()
     QFETCH(bool, copie);
 
     Banc b;
-    const QByteArray avant = fixture(nomFixture);
+    const QByteArray avant = nomFixture == u"lf" ? attendu : fixture(nomFixture);
     b.place(avant);
     QCOMPARE(b.magasin.compteRappels(), nombre);
     QCOMPARE(b.nombreInscrit, nombre);
@@ -394,6 +398,36 @@ void TestMagasinRappels::esperluetteGardee()
     QVERIFY(b.magasin.ajouteRappel(u"14"_qs, u"07"_qs, u"A & B"_qs));
     QCOMPARE(b.contenu(), QByteArray("14/07 - A & B\r\n"));
     QCOMPARE(b.magasin.lisRappel, QStringList{u"14/07 - A & B"_qs});
+}
+
+void TestMagasinRappels::litRappels()
+{
+    Banc b(QStringLiteral("/"), false);
+    b.place("04/31 - fin avril\r\n02/29 - Léa\r\nab/cd - abîmé\r\n12/25 - Noël\r\n");
+    const QList<Rappel> rappels = b.magasin.litRappels();
+    QCOMPARE(rappels.size(), 4);
+    QCOMPARE(rappels[0].jour, 1);
+    QCOMPARE(rappels[0].mois, 5);
+    QCOMPARE(rappels[1].jour, 29);
+    QCOMPARE(rappels[1].mois, 2);
+    QCOMPARE(rappels[2].jour, 0);
+    QCOMPARE(rappels[3].texte, u"Noël"_qs);
+    QCOMPARE(rappels[3].jour, 25);
+}
+
+void TestMagasinRappels::nomDeFichierEnMinuscules()
+{
+    // A file copied from Windows may have its name in another case.
+    Banc b;
+    QFile f(b.dossier.filePath(u"nuvaldo.nvd"_qs));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("25/12 - Noël\r\n14/07 - Fête\r\n");
+    f.close();
+    QCOMPARE(b.demarre(), 2);
+    QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"01"_qs, u"an"_qs));
+    QCOMPARE(QDir(b.dossier.path()).entryList(QDir::Files), QStringList{u"nuvaldo.nvd"_qs});
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("01/01 - an\r\n14/07 - Fête\r\n25/12 - Noël\r\n"));
 }
 
 void TestMagasinRappels::fichierIllisibleAuDemarrage()
