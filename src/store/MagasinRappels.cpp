@@ -19,11 +19,15 @@ const QString kTiret = QStringLiteral(" - ");
 // Path or file access error, in the numbering FichierTexte uses.
 constexpr int kErreurAcces = 75;
 
+bool estChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // The number as the file holds it; blanks around it are allowed.
 bool versEntier(QStringView texte, int& valeur)
 {
-    if (texte.size() == 2 && texte[0].isDigit() && texte[1].isDigit() && texte[0] < u'\x80' &&
-        texte[1] < u'\x80') {
+    if (texte.size() == 2 && estChiffre(texte[0]) && estChiffre(texte[1])) {
         valeur = (texte[0].unicode() - u'0') * 10 + (texte[1].unicode() - u'0');
         return true;
     }
@@ -201,6 +205,7 @@ bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes)
     lignes = vuesDesLignes(contenu);
     return true;
 }
+
 bool MagasinRappels::ecrit(const QString& texte)
 {
     if (!protegeFichierIllisible())
