@@ -1,0 +1,127 @@
+#include "core/Lcid.h"
+#include "core/Regional.h"
+
+#include <QTest>
+
+class TestRegional : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reglagesDepuisLocale_data();
+    void reglagesDepuisLocale();
+    void lcidAllerRetour_data();
+    void lcidAllerRetour();
+    void espagnolAncienEtNouveau();
+    void lcidInconnu();
+    void nomLangue();
+};
+
+void TestRegional::reglagesDepuisLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sepDate");
+    QTest::addColumn<bool>("jourAvantMois");
+    QTest::addColumn<QString>("sepDecimal");
+    QTest::addColumn<QString>("sepDecimalAutre");
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "/" << true << ","
+                           << ".";
+    QTest::newRow("en_US") << "en_US"
+                           << "/" << false << "."
+                           << ",";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "/" << true << "."
+                           << ",";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "." << true << ","
+                           << ".";
+    QTest::newRow("nl_NL") << "nl_NL"
+                           << "-" << true << ","
+                           << ".";
+    // Year first: "12" comes before "31".
+    QTest::newRow("sv_FI") << "sv_FI"
+                           << "-" << false << ","
+                           << ".";
+}
+
+void TestRegional::reglagesDepuisLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, sepDate);
+    QFETCH(bool, jourAvantMois);
+    QFETCH(QString, sepDecimal);
+    QFETCH(QString, sepDecimalAutre);
+    const ReglagesRegionaux r = ::reglagesDepuisLocale(QLocale(locale));
+    QCOMPARE(r.sepDate, sepDate);
+    QCOMPARE(r.jourAvantMois, jourAvantMois);
+    QCOMPARE(r.sepDecimal, sepDecimal);
+    QCOMPARE(r.sepDecimalAutre, sepDecimalAutre);
+    QCOMPARE(r.sepHeure, QStringLiteral(":"));
+}
+
+void TestRegional::lcidAllerRetour_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("codePays");
+    QTest::newRow("fr_FR") << "fr_FR" << 1036 << 33;
+    QTest::newRow("fr_BE") << "fr_BE" << 2060 << 32;
+    QTest::newRow("fr_CA") << "fr_CA" << 3084 << 1;
+    QTest::newRow("fr_CH") << "fr_CH" << 4108 << 41;
+    QTest::newRow("fr_LU") << "fr_LU" << 5132 << 352;
+    QTest::newRow("en_US") << "en_US" << 1033 << 1;
+    QTest::newRow("en_GB") << "en_GB" << 2057 << 44;
+    QTest::newRow("en_CA") << "en_CA" << 4105 << 1;
+    QTest::newRow("en_AU") << "en_AU" << 3081 << 61;
+    QTest::newRow("en_NZ") << "en_NZ" << 5129 << 64;
+    QTest::newRow("en_IE") << "en_IE" << 6153 << 353;
+    QTest::newRow("de_DE") << "de_DE" << 1031 << 49;
+    QTest::newRow("de_CH") << "de_CH" << 2055 << 41;
+    QTest::newRow("es_ES") << "es_ES" << 3082 << 34;
+    QTest::newRow("it_IT") << "it_IT" << 1040 << 39;
+    QTest::newRow("da_DK") << "da_DK" << 1030 << 45;
+    QTest::newRow("tr_TR") << "tr_TR" << 1055 << 90;
+    QTest::newRow("sv_FI") << "sv_FI" << 2077 << 358;
+    QTest::newRow("nl_NL") << "nl_NL" << 1043 << 31;
+}
+
+void TestRegional::lcidAllerRetour()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, lcid);
+    QFETCH(int, codePays);
+    QCOMPARE(Lcid::depuisLocale(QLocale(locale)), lcid);
+    QCOMPARE(Lcid::versLocale(lcid).name(), locale);
+    QCOMPARE(Lcid::codePays(QLocale(locale)), codePays);
+}
+
+// Spanish (Spain) was 1034 on older systems and is 3082 now.
+void TestRegional::espagnolAncienEtNouveau()
+{
+    QCOMPARE(Lcid::versLocale(1034).name(), QStringLiteral("es_ES"));
+    QCOMPARE(Lcid::versLocale(3082).name(), QStringLiteral("es_ES"));
+    QCOMPARE(Lcid::nomLangue(1034), Lcid::nomLangue(3082));
+    QCOMPARE(Lcid::depuisLocale(QLocale(QStringLiteral("es_ES"))), 3082);
+}
+
+void TestRegional::lcidInconnu()
+{
+    QCOMPARE(Lcid::versLocale(0), QLocale::c());
+    QCOMPARE(Lcid::versLocale(9999), QLocale::c());
+    QCOMPARE(Lcid::nomLangue(9999), QString());
+    const QLocale swahili(QLocale::Swahili, QLocale::Kenya);
+    QCOMPARE(Lcid::depuisLocale(swahili), 0);
+    QCOMPARE(Lcid::codePays(swahili), 0);
+    // A known language in a territory of its own takes the language's main identifier.
+    QCOMPARE(Lcid::depuisLocale(QLocale(QLocale::French, QLocale::Senegal)), 1036);
+}
+
+void TestRegional::nomLangue()
+{
+    QCOMPARE(Lcid::nomLangue(1036), QStringLiteral("Français (France)"));
+    QCOMPARE(Lcid::nomLangue(1031), QStringLiteral("Deutsch (Deutschland)"));
+}
+
+QTEST_APPLESS_MAIN(TestRegional)
+#include "tst_regional.moc"
