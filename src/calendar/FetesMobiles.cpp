@@ -1,0 +1,187 @@
+#include "FetesMobiles.h"
+
+namespace Calendrier {
+
+namespace {
+
+constexpr int kDimanche = 1;
+constexpr int kLundi = 2;
+constexpr int kJeudi = 5;
+
+bool anneeValide(int annee)
+{
+    return annee >= kAnneeMin && annee <= kAnneeMax;
+}
+
+// Walks one day at a time from `depart` (counted itself) to `jour`.
+QDate chercheJour(QDate depart, int pas, int jour)
+{
+    QDate d = depart;
+    while (jourSemaine(d) != jour)
+        d = d.addDays(pas);
+    return d;
+}
+
+QDate avant(int annee, int mois, int jourDuMois, int jour)
+{
+    return anneeValide(annee) ? chercheJour(QDate(annee, mois, jourDuMois), -1, jour) : dateZero();
+}
+
+QDate apres(int annee, int mois, int jourDuMois, int jour)
+{
+    return anneeValide(annee) ? chercheJour(QDate(annee, mois, jourDuMois), 1, jour) : dateZero();
+}
+
+QDate decale(QDate date, int jours)
+{
+    return estDateZero(date) ? date : date.addDays(jours);
+}
+
+bool estDeuxiemeDimanche(qint32 lcid)
+{
+    switch (lcid) {
+    case 1030:
+    case 1033:
+    case 1040:
+    case 1055:
+    case 2055:
+    case 2060:
+    case 2077:
+    case 3081:
+    case 3084:
+    case 4105:
+    case 4108:
+    case 5129:
+    case 5132:
+    case 6153:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool dansLesHuitJours(QDate date, QDate aujourdhui)
+{
+    const qint64 d = aujourdhui.daysTo(date);
+    return d >= 0 && d <= 7;
+}
+
+} // namespace
+
+int jourSemaine(QDate date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+qint32 lcidRegles(qint32 lcidSysteme)
+{
+    return lcidSysteme == 3082 ? 1034 : lcidSysteme;
+}
+
+bool estAmeriqueDuNord(qint32 lcidSysteme)
+{
+    return lcidSysteme == 1033 || lcidSysteme == 3084 || lcidSysteme == 4105;
+}
+
+bool estQuebec(qint32 lcidSysteme)
+{
+    return lcidSysteme == 3084;
+}
+
+// Anonymous Gregorian computus (Meeus, Jones, Butcher).
+QDate getPaques(int annee)
+{
+    if (!anneeValide(annee))
+        return dateZero();
+    const int a = annee % 19;
+    const int b = annee / 100;
+    const int c = annee % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    const QDate paques(annee, n / 31, n % 31 + 1);
+    return paques.isValid() ? paques : dateZero();
+}
+
+QDate getJeudiSaint(int annee)
+{
+    return decale(getPaques(annee), -3);
+}
+
+QDate getFeteDesMeres(int annee, QDate pentecote, qint32 lcidSysteme)
+{
+    const qint32 lcid = lcidRegles(lcidSysteme);
+    if (estDeuxiemeDimanche(lcid))
+        return decale(apres(annee, 5, 1, kDimanche), 7);
+    if (lcid == 1034)
+        return apres(annee, 5, 1, kDimanche);
+    if (lcid == 1036) {
+        const QDate dernier = avant(annee, 5, 31, kDimanche);
+        return dernier == pentecote ? apres(annee, 6, 1, kDimanche) : dernier;
+    }
+    return dateZero();
+}
+
+QDate getHeureEte(int annee)
+{
+    return avant(annee, 3, 31, kDimanche);
+}
+
+QDate getHeureHiver(int annee)
+{
+    return avant(annee, 10, 31, kDimanche);
+}
+
+QDate getFeteDuTravail(int annee)
+{
+    return apres(annee, 9, 1, kLundi);
+}
+
+QDate getThanksgiving(int annee)
+{
+    return decale(apres(annee, 11, 1, kJeudi), 21);
+}
+
+QDate getJourneePatriotes(int annee)
+{
+    return avant(annee, 5, 24, kLundi);
+}
+
+QDate getChangementHeureDansNext8(QDate aujourdhui, const FetesMobiles& fetesAnneeCourante)
+{
+    QDate resultat = dateZero();
+    if (dansLesHuitJours(fetesAnneeCourante.heureEte, aujourdhui))
+        resultat = fetesAnneeCourante.heureEte;
+    if (dansLesHuitJours(fetesAnneeCourante.heureHiver, aujourdhui))
+        resultat = fetesAnneeCourante.heureHiver;
+    return resultat;
+}
+
+FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui)
+{
+    FetesMobiles f;
+    f.paques = getPaques(annee);
+    f.vendrediSaint = decale(f.paques, -2);
+    f.lundiPaques = decale(f.paques, 1);
+    f.ascension = decale(f.paques, 39);
+    f.pentecote = decale(f.paques, 49);
+    f.lundiPentecote = decale(f.paques, 50);
+    f.feteDieu = decale(f.paques, 60);
+    f.feteDuTravail = getFeteDuTravail(annee);
+    f.thanksgiving = getThanksgiving(annee);
+    f.journeePatriotes = getJourneePatriotes(annee);
+    f.feteDesMeres = getFeteDesMeres(annee, f.pentecote, lcidSysteme);
+    f.heureEte = getHeureEte(annee);
+    f.heureHiver = getHeureHiver(annee);
+    f.changementHeure = getChangementHeureDansNext8(aujourdhui, f);
+    return f;
+}
+
+} // namespace Calendrier
