@@ -70,5 +70,5 @@ private:
     const EtatLangue& langue_;
     const Messages& messages_;
     const ReglagesRegionaux& regional_;
-    QLocale locale_;
+    const QLocale& locale_;
 };
