@@ -11,11 +11,15 @@ constexpr int kPosNombre = 154;
 constexpr int kPosTexteCourt = 156;
 constexpr int kPosDate = 176;
 
-QString texteChamp(const QByteArray& octets, int position, int taille)
+// A text field's bytes; never-written records hold zero bytes, which read
+// and are written back as blanks.
+QByteArray champLu(const QByteArray& octets, int position, int taille)
 {
-    // Never-written records hold zero bytes, which read as blanks.
-    QByteArray champ = octets.mid(position, taille);
-    champ.replace('\0', ' ');
+    return octets.mid(position, taille).replace('\0', ' ');
+}
+
+QString texteChamp(const QByteArray& champ)
+{
     // Only the padding goes: a record read and written back keeps its bytes.
     QString texte = FichierTexte::decode(champ);
     qsizetype fin = texte.size();
@@ -25,6 +29,15 @@ QString texteChamp(const QByteArray& octets, int position, int taille)
     return texte;
 }
 
+// The bytes a text field was read from while the text is the same, else
+// the text in UTF-8.
+QByteArray champ(const QString& texte, const QByteArray& lu, int taille)
+{
+    if (lu.size() == taille && texteChamp(lu) == texte)
+        return lu;
+    return FichierTexte::champFixe(texte, taille);
+}
+
 } // namespace
 
 QByteArray EnregPreference::versOctets() const
@@ -32,9 +45,9 @@ QByteArray EnregPreference::versOctets() const
     QByteArray o(kTaille, '\0');
     char* p = o.data();
     qToLittleEndian<qint32>(valeur, p);
-    memcpy(p + kPosTexte, FichierTexte::champFixe(texte, kTailleTexte).constData(), kTailleTexte);
+    memcpy(p + kPosTexte, champ(texte, texteLu_, kTailleTexte).constData(), kTailleTexte);
     qToLittleEndian<qint16>(nombre, p + kPosNombre);
-    memcpy(p + kPosTexteCourt, FichierTexte::champFixe(texteCourt, kTailleTexteCourt).constData(),
+    memcpy(p + kPosTexteCourt, champ(texteCourt, texteCourtLu_, kTailleTexteCourt).constData(),
            kTailleTexteCourt);
     qToLittleEndian<double>(dateEnreg, p + kPosDate);
     return o;
@@ -47,9 +60,11 @@ EnregPreference EnregPreference::depuisOctets(const QByteArray& octets)
         return e;
     const char* p = octets.constData();
     e.valeur = qFromLittleEndian<qint32>(p);
-    e.texte = texteChamp(octets, kPosTexte, kTailleTexte);
+    e.texteLu_ = champLu(octets, kPosTexte, kTailleTexte);
+    e.texte = texteChamp(e.texteLu_);
     e.nombre = qFromLittleEndian<qint16>(p + kPosNombre);
-    e.texteCourt = texteChamp(octets, kPosTexteCourt, kTailleTexteCourt);
+    e.texteCourtLu_ = champLu(octets, kPosTexteCourt, kTailleTexteCourt);
+    e.texteCourt = texteChamp(e.texteCourtLu_);
     e.dateEnreg = qFromLittleEndian<double>(p + kPosDate);
     return e;
 }

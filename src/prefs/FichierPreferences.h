@@ -22,6 +22,12 @@ struct EnregPreference
 
     QByteArray versOctets() const;
     static EnregPreference depuisOctets(const QByteArray& octets);
+
+private:
+    // The text fields as read: written back unchanged while their text is,
+    // so that a Windows-1252 text that would not fit again in UTF-8 is kept.
+    QByteArray texteLu_;
+    QByteArray texteCourtLu_;
 };
 
 // The preferences file, held open from start to end. Reads and writes never

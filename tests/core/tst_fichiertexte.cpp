@@ -1,4 +1,5 @@
 #include "core/FichierTexte.h"
+#include "core/OutilsFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,16 +10,7 @@
 
 namespace {
 
-QString fixture(const QString& nom)
-{
-    return QStringLiteral(NUVALDO_FIXTURES_DIR "/core/") + nom;
-}
-
-QByteArray contenu(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using OutilsFichiers::contenu;
 
 void cree(const QString& chemin, const QByteArray& octets)
 {
@@ -106,7 +98,8 @@ void TestFichierTexte::litLignesFixtures()
 {
     QFETCH(QString, nom);
     FichierTexte::Erreur erreur{1, QStringLiteral("stale")};
-    QCOMPARE(FichierTexte::litLignes(fixture(nom), &erreur), kLignesFixture);
+    QCOMPARE(FichierTexte::litLignes(OutilsFichiers::fixture(QStringLiteral("core"), nom), &erreur),
+             kLignesFixture);
     QVERIFY(!erreur);
 }
 
