@@ -233,19 +233,34 @@ std::pair<QString, QString> decoupeMemo(const QString& memo)
     return {memo.left(n), memo.mid(n)};
 }
 
+namespace {
+
+// The program's own path as an Exec value: one quoted argument with \ " ` $
+// escaped, then every backslash doubled again for the key file's own
+// escapes, and % doubled so that it is no field code.
+QString execCite(const QString& chemin)
+{
+    QString argument(u'"');
+    for (const QChar c : chemin) {
+        if (c == u'\\' || c == u'"' || c == u'`' || c == u'$')
+            argument += u'\\';
+        argument += c;
+    }
+    argument += u'"';
+    return argument.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("%%"));
+}
+
+} // namespace
+
 int creeRaccourciDemarrage(FichierPreferences& prefs, const QString& dossierDemarrage,
                            const QString& cible)
 {
     int resultat = 2;
     if (!dossierDemarrage.isEmpty() && QDir().mkpath(dossierDemarrage)) {
-        // Exec takes a quoted path: the program's own path, never anything typed.
-        QString cheminCite = cible;
-        cheminCite.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        cheminCite.replace(u'`', QStringLiteral("\\`")).replace(u'$', QStringLiteral("\\$"));
         const QString entree = QStringLiteral("[Desktop Entry]\nType=Application\nName=Nuvaldo\n"
-                                              "Exec=\"") +
-                               cheminCite +
-                               QStringLiteral("\"\nIcon=nuvaldo\nTerminal=false\n"
+                                              "Exec=") +
+                               execCite(cible) +
+                               QStringLiteral("\nIcon=nuvaldo\nTerminal=false\n"
                                               "X-GNOME-Autostart-enabled=true\n");
         QSaveFile f(dossierDemarrage + QStringLiteral("nuvaldo.desktop"));
         if (f.open(QIODevice::WriteOnly) && f.write(entree.toUtf8()) >= 0 && f.commit())

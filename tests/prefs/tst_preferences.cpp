@@ -72,6 +72,9 @@ private slots:
     void joursFixesInitiaux();
     void decoupeMemo_data();
     void decoupeMemo();
+    void raccourciDemarrage_data();
+    void raccourciDemarrage();
+    void raccourciDemarrageImpossible();
 };
 
 void TestPreferences::appliqueOption_data()
@@ -252,6 +255,56 @@ void TestPreferences::decoupeMemo()
     QVERIFY(debut.isEmpty() || !debut.back().isHighSurrogate());
     // The first half lands in its field unchanged.
     QCOMPARE(QString::fromUtf8(debut.toUtf8()), debut);
+}
+
+// The Exec line of the autostart entry: one quoted argument whose \ " ` $
+// take a backslash, every backslash then doubled by the key file's own
+// escaping, and % doubled.
+void TestPreferences::raccourciDemarrage_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("blank") << "/opt/Nuvaldo 2/nuvaldo"
+                           << R"(Exec="/opt/Nuvaldo 2/nuvaldo")";
+    QTest::newRow("dollar") << "/home/a$b/nuvaldo"
+                            << R"(Exec="/home/a\\$b/nuvaldo")";
+    QTest::newRow("backquote") << "/home/a`b`/nuvaldo"
+                               << R"(Exec="/home/a\\`b\\`/nuvaldo")";
+    QTest::newRow("double quote") << R"(/home/a"b"/nuvaldo)"
+                                  << R"(Exec="/home/a\\"b\\"/nuvaldo")";
+    QTest::newRow("backslash") << R"(/home/a\b/nuvaldo)"
+                               << R"(Exec="/home/a\\\\b/nuvaldo")";
+    QTest::newRow("percent") << "/home/100%/nuvaldo"
+                             << R"(Exec="/home/100%%/nuvaldo")";
+}
+
+void TestPreferences::raccourciDemarrage()
+{
+    QFETCH(QString, cible);
+    QFETCH(QString, exec);
+    FichierRempli f;
+    const QString dossier = f.tmp.filePath(QStringLiteral("autostart/"));
+    QCOMPARE(creeRaccourciDemarrage(f.prefs, dossier, cible), 1);
+    const QStringList lignes =
+        QString::fromUtf8(contenu(dossier + QStringLiteral("nuvaldo.desktop"))).split(u'\n');
+    QCOMPARE(lignes.first(), QStringLiteral("[Desktop Entry]"));
+    QVERIFY(lignes.contains(QStringLiteral("Type=Application")));
+    QVERIFY(lignes.contains(exec));
+    const EnregPreference e = f.prefs.lit(5);
+    QCOMPARE(e.nombre, qint16(1));
+    QCOMPARE(e.texte, dossier);
+    QCOMPARE(e.texteCourt, QStringLiteral("court 5"));
+}
+
+void TestPreferences::raccourciDemarrageImpossible()
+{
+    FichierRempli f;
+    // A folder that cannot be made: its parent is a file.
+    const QString dossier = f.chemin + QStringLiteral("/autostart/");
+    QCOMPARE(creeRaccourciDemarrage(f.prefs, dossier, QStringLiteral("/usr/bin/nuvaldo")), 2);
+    QCOMPARE(f.prefs.lit(5).nombre, qint16(2));
+    QCOMPARE(f.prefs.lit(5).texte, dossier);
+    QCOMPARE(creeRaccourciDemarrage(f.prefs, QString(), QStringLiteral("/usr/bin/nuvaldo")), 2);
 }
 
 QTEST_APPLESS_MAIN(TestPreferences)
