@@ -1,0 +1,66 @@
+#include "FenetreEdition.h"
+
+#include "HoteEdition.h"
+#include "main/Twips.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTimer>
+
+namespace FenetreEdition {
+
+namespace {
+
+class SelectionAuFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus, which would place the caret.
+            QTimer::singleShot(0, objet, [objet] {
+                if (auto* l = qobject_cast<QLineEdit*>(objet))
+                    l->selectAll();
+                else if (auto* p = qobject_cast<QPlainTextEdit*>(objet))
+                    p->selectAll();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void fixe(QWidget* fenetre, int largeur, int hauteur)
+{
+    fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+    fenetre->setFixedSize(twips(largeur, *fenetre), twips(hauteur, *fenetre));
+}
+
+void aideF1(QWidget* fenetre, HoteEdition& hote)
+{
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
+    QObject::connect(f1, &QShortcut::activated, fenetre, [&hote] { hote.ouvreAide(); });
+}
+
+void selectionneAuFocus(QWidget* boite)
+{
+    boite->installEventFilter(new SelectionAuFocus(boite));
+}
+
+QPixmap imageIcone(int icone, bool survol)
+{
+    const QString nom = QStringLiteral(":/editing/texte%1%2.svg")
+                            .arg(icone + 1)
+                            .arg(survol ? QStringLiteral("_survol") : QString());
+    return QIcon(nom).pixmap(32, 32);
+}
+
+} // namespace FenetreEdition

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPixmap>
+
+class HoteEdition;
+class QWidget;
+
+// What every editor window does alike.
+namespace FenetreEdition {
+
+// A fixed border without minimise or maximise box, at its design size in twips.
+void fixe(QWidget* fenetre, int largeur, int hauteur);
+// F1 opens the program's help.
+void aideF1(QWidget* fenetre, HoteEdition& hote);
+// The box selects its whole content when it gets the focus.
+void selectionneAuFocus(QWidget* boite);
+// The pictures of the add dialog's two text icons; `survol` under the pointer.
+QPixmap imageIcone(int icone, bool survol);
+
+} // namespace FenetreEdition

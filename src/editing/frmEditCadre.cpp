@@ -1,0 +1,70 @@
+#include "frmEditCadre.h"
+
+#include "Edition.h"
+#include "EtatEdition.h"
+#include "HoteEdition.h"
+#include "main/Twips.h"
+#include "platform/Horloge.h"
+#include "shell/Programme.h"
+#include "ui_frmEdit.h"
+
+#include <QScreen>
+
+namespace {
+constexpr int kLargeur = 6855;
+constexpr int kMarge = 50;
+} // namespace
+
+frmEditCadre::frmEditCadre(Programme& programme, EtatEdition& etat, HoteEdition& hote,
+                           QWidget* parent)
+    : DialogueEdition(SaisieJourMois::Editeur::EditionCadre, kLargeur, programme, etat, hote,
+                      parent)
+{
+    setObjectName(QStringLiteral("frmEditCadre"));
+    setWindowModality(Qt::ApplicationModal);
+}
+
+void frmEditCadre::ouvre()
+{
+    etat_.modeEdition = 2;
+    etat_.saisie.editionEnCours = true;
+    const QString texte = hote_.texteTrouve();
+    etat_.texteRepete = texte;
+    hote_.activeFenetrePrincipale(false);
+    saisie_->remplit(QString::number(hote_.jourRappel()), QString::number(hote_.moisRappel()),
+                     texte);
+    ui_->txt_0->setFocus();
+    show();
+    // Once shown, its frame counts in the place.
+    if (const QScreen* ecran = screen())
+        move(Edition::Place::editionCadre(ecran->geometry(), twips(kMarge, *this),
+                                          frameGeometry().size()));
+}
+
+void frmEditCadre::cmdOK_Click()
+{
+    if (!remplaceRappel(hote_.indexCadre() - 1))
+        return;
+    hote_.activeFenetrePrincipale(true);
+    hote_.regleDateReference(p_.plateforme.horloge.aujourdhui());
+    hote_.afficheRappelsDuJour();
+    hote_.chercheProchainRappel();
+    hote_.activeCmdRefresh(false);
+    hote_.activeCmdPrev(true);
+    hote_.activeCmdNext(p_.nbRappels() != 1);
+    hote_.afficheCompteur();
+    hote_.focusCmdMask();
+    QDialog::accept();
+}
+
+void frmEditCadre::reject()
+{
+    hote_.activeFenetrePrincipale(true);
+    QDialog::reject();
+}
+
+void frmEditCadre::done(int resultat)
+{
+    etat_.saisie.editionEnCours = false;
+    DialogueEdition::done(resultat);
+}
