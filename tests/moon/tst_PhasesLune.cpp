@@ -1,0 +1,130 @@
+#include "EssaiLune.h"
+
+#include <QTest>
+
+class TestPhasesLune : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choixIcone_data();
+    void choixIcone();
+    void formeSuitLeCoteDuSoleil();
+    void actualise_data();
+    void actualise();
+    void instantRemisEnPlace();
+};
+
+Q_DECLARE_METATYPE(ImageLune)
+
+void TestPhasesLune::choixIcone_data()
+{
+    QTest::addColumn<double>("f");
+    QTest::addColumn<bool>("iconeFormeLune");
+    QTest::addColumn<ImageLune>("image");
+    QTest::addColumn<QString>("infobulle");
+    QTest::addColumn<bool>("afficherForme");
+
+    const QString pleine = QStringLiteral(" Aujourd'hui c'est la PLEINE LUNE ");
+    const QString nouvelle = QStringLiteral(" Aujourd'hui c'est la NOUVELLE LUNE ");
+    const QString clic = QStringLiteral("  CLIC = Infos sur la lune... ");
+    QTest::newRow("99.6 %") << 99.6 / 100 << true << ImageLune::PleineLune << pleine << false;
+    QTest::newRow("0.996") << 0.996 << true << ImageLune::PleineLune << pleine << false;
+    QTest::newRow("100 %") << 1.0 << true << ImageLune::PleineLune << pleine << false;
+    QTest::newRow("99.5 %") << 99.5 / 100 << true << ImageLune::Generique << clic << true;
+    QTest::newRow("99.5 %, picture")
+        << 99.5 / 100 << false << ImageLune::Generique << clic << false;
+    QTest::newRow("50 %") << 0.5 << true << ImageLune::Generique << clic << true;
+    QTest::newRow("0.5 %") << 0.5 / 100 << true << ImageLune::Generique << clic << true;
+    QTest::newRow("0.4 %") << 0.4 / 100 << true << ImageLune::NouvelleLune << nouvelle << false;
+    QTest::newRow("0 %") << 0.0 << true << ImageLune::NouvelleLune << nouvelle << false;
+}
+
+void TestPhasesLune::choixIcone()
+{
+    QFETCH(double, f);
+    QFETCH(bool, iconeFormeLune);
+    QFETCH(ImageLune, image);
+    QFETCH(QString, infobulle);
+    QFETCH(bool, afficherForme);
+    EssaiLune e;
+    e.options.iconeFormeLune = iconeFormeLune;
+    // A previous choice must not linger.
+    e.lune.choisitIconeLune(image == ImageLune::PleineLune ? 0.0 : 1.0);
+    const IconeLune& icone = e.lune.choisitIconeLune(f);
+    QCOMPARE(icone.image, image);
+    QCOMPARE(icone.infobulle, infobulle);
+    QCOMPARE(icone.afficherForme, afficherForme);
+    QCOMPARE(e.lune.estPleineLune, image == ImageLune::PleineLune);
+    QCOMPARE(e.lune.estNouvelleLune, image == ImageLune::NouvelleLune);
+    if (afficherForme)
+        QCOMPARE(icone.fraction, f);
+}
+
+// The shape is drawn on the side of the position computed for now, in
+// whatever language the messages are.
+void TestPhasesLune::formeSuitLeCoteDuSoleil()
+{
+    EssaiLune e;
+    e.messages.definit(u"Lune/10", QStringLiteral("West"));
+    e.messages.definit(u"Lune/11", QStringLiteral("East"));
+    e.regleUtc(QDate(1992, 4, 12), QTime(0, 0)); // waxing, east of the Sun
+    QVERIFY(e.lune.actualiseLune().estALEst);
+    e.regleUtc(QDate(2000, 1, 1), QTime(12, 0)); // waning, west of the Sun
+    QVERIFY(!e.lune.actualiseLune().estALEst);
+}
+
+void TestPhasesLune::actualise_data()
+{
+    QTest::addColumn<QDateTime>("maintenant");
+    QTest::addColumn<ImageLune>("image");
+    QTest::addColumn<QDate>("datePleineLune");
+    QTest::addColumn<QDate>("dateNouvelleLune");
+
+    // Published phases: full moons 25 March 2024 07:00 UT and 23 April
+    // 23:49 UT, new moons 8 April 18:21 UT and 8 May 03:22 UT. At 11 h UT
+    // the Moon is 99.4 % lit on 24 March, 99.97 % on 25 March, 99.7 % on
+    // 23 April; 0.1 % on 8 April and 0.2 % on 8 May.
+    QTest::newRow("day before full moon")
+        << QDateTime(QDate(2024, 3, 24), QTime(12, 0), QTimeZone::utc()) << ImageLune::Generique
+        << QDate(2024, 3, 25) << QDate(2024, 4, 8);
+    // On the full moon itself the search starts a week later and finds the
+    // next one, a month away.
+    QTest::newRow("full moon day")
+        << QDateTime(QDate(2024, 3, 25), QTime(7, 0), QTimeZone::utc()) << ImageLune::PleineLune
+        << QDate(2024, 4, 23) << QDate(2024, 4, 8);
+    QTest::newRow("new moon day") << QDateTime(QDate(2024, 4, 8), QTime(18, 0), QTimeZone::utc())
+                                  << ImageLune::NouvelleLune << QDate(2024, 4, 23)
+                                  << QDate(2024, 5, 8);
+}
+
+void TestPhasesLune::actualise()
+{
+    QFETCH(QDateTime, maintenant);
+    QFETCH(ImageLune, image);
+    QFETCH(QDate, datePleineLune);
+    QFETCH(QDate, dateNouvelleLune);
+    EssaiLune e;
+    QCOMPARE(e.lune.datePleineLune, QDate(1899, 12, 30));
+    e.horloge.regle(maintenant);
+    const IconeLune& icone = e.lune.actualiseLune();
+    QCOMPARE(icone.image, image);
+    QCOMPARE(icone.afficherForme, image == ImageLune::Generique);
+    QCOMPARE(e.lune.datePleineLune, datePleineLune);
+    QCOMPARE(e.lune.dateNouvelleLune, dateNouvelleLune);
+    QCOMPARE(e.lune.estPleineLune, image == ImageLune::PleineLune);
+    QCOMPARE(e.lune.estNouvelleLune, image == ImageLune::NouvelleLune);
+}
+
+// After the refresh the input instant holds today's local date and the
+// hour, minute and second read in universal time.
+void TestPhasesLune::instantRemisEnPlace()
+{
+    EssaiLune e;
+    e.regleParis(QDate(2024, 3, 25), QTime(0, 30, 5));
+    e.lune.actualiseLune();
+    QCOMPARE(e.instantLu(), QDateTime(QDate(2024, 3, 25), QTime(23, 30, 5), QTimeZone::utc()));
+}
+
+QTEST_GUILESS_MAIN(TestPhasesLune)
+#include "tst_PhasesLune.moc"
