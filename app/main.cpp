@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaldo"));
     QApplication::setDesktopFileName(QStringLiteral("nuvaldo"));
+    // The program lives on in the notification area with no window shown;
+    // it ends when its main window is unloaded.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     DialoguesReel dialogues;
     HorlogeReelle horloge;
@@ -42,11 +45,10 @@ int main(int argc, char* argv[])
     frmMain fenetre(programme);
     if (!fenetre.charge())
         return 0;
-    QObject::connect(&instance, &InstanceUnique::affichageDemande, &fenetre, [&fenetre] {
-        fenetre.showNormal();
-        fenetre.raise();
-        fenetre.activateWindow();
-    });
+    QObject::connect(&fenetre, &frmMain::finDuProgramme, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&instance, &InstanceUnique::affichageDemande, &fenetre,
+                     &frmMain::montreFenetre);
     fenetre.show();
     return QApplication::exec();
 }

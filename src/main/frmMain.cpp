@@ -1,22 +1,36 @@
 #include "frmMain.h"
 
+#include "IconeSurvol.h"
+#include "Images.h"
+#include "Memo.h"
+#include "Navigation.h"
+#include "RappelsDuJour.h"
 #include "Twips.h"
+#include "core/FichierTexte.h"
 #include "prefs/PaletteApparence.h"
+#include "shell/Aide.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
+#include "shell/Minuterie.h"
 #include "shell/Programme.h"
 #include "ui_frmMain.h"
 
+#include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/IconeNotification.h"
+#include "platform/Shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QScreen>
-#include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int kLargeur = 5145;
 constexpr int kHauteur = 8100;
+constexpr int kCoteIcone = 32;
+constexpr qreal kTaillePoliceRappels = 9.75;
 
 void peint(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
 {
@@ -24,6 +38,24 @@ void peint(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
     pal.setColor(role, couleur);
     w->setPalette(pal);
 }
+
+QString entoure(const QString& texte)
+{
+    return u' ' + texte + u' ';
+}
+
+// The memo box shows line feeds; the records keep the CR LF pairs of the
+// text as it was always stored.
+QString versStockage(QString texte)
+{
+    return texte.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QString versAffichage(QString texte)
+{
+    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 } // namespace
 
 frmMain::frmMain(Programme& programme, QWidget* parent)
@@ -32,25 +64,155 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     ui_->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    connect(ui_->cmdFin, &QPushButton::clicked, this, &QWidget::close);
-    auto* quitter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quitter, &QShortcut::activated, this, &QWidget::close);
+    for (QLabel* l : {ui_->etiRappel, ui_->etiRappel2}) {
+        QFont police = l->font();
+        police.setPointSizeF(kTaillePoliceRappels);
+        l->setFont(police);
+    }
+    QFont policeMemo = ui_->txtMemo->font();
+    policeMemo.setPointSizeF(kTaillePoliceRappels);
+    ui_->txtMemo->setFont(policeMemo);
+    ui_->etiRappel->setContentsMargins(6, 4, 6, 4);
+    ui_->etiRappel2->setContentsMargins(6, 2, 6, 2);
+    icones_ = {ui_->imaLune_0,   ui_->imaFerie_0,   ui_->imaAlarme_0, ui_->imaTrim_0,
+               ui_->imaLoupe_0,  ui_->imaLoupe_1,   ui_->imaMemo_0,   ui_->imaEfface,
+               ui_->imaConfig_0, ui_->imaApropos_0, ui_->imaVeille};
+    timDate_.setInterval(Minuterie::kIntervalleMs);
+    connect(&timDate_, &QTimer::timeout, this, &frmMain::tic);
+    creeMenus();
+    connecteControles();
+    // The window sees the keys before its controls.
+    qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() = default;
 
+void frmMain::creeMenus()
+{
+    mnuIcone_ = new QMenu(this);
+    mnuIcone_->setObjectName(QStringLiteral("mnuIcone"));
+    auto entree = [](QMenu* menu, const char* nom) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(QString::fromLatin1(nom));
+        return a;
+    };
+    entree(mnuIcone_, "mnuAnnuler");
+    mnuIcone_->addSeparator();
+    QAction* veille = entree(mnuIcone_, "mnuVeille");
+    veille->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+    veille->setShortcutContext(Qt::WidgetShortcut);
+    connect(veille, &QAction::triggered, this, &frmMain::lanceVeille);
+    mnuIcone_->addSeparator();
+    connect(entree(mnuIcone_, "mnuApropos"), &QAction::triggered, this, [this] {
+        if (!isVisible() || isMinimized())
+            montreFenetre();
+        ouvreApropos();
+    });
+    mnuIcone_->addSeparator();
+    connect(entree(mnuIcone_, "mnuQuit"), &QAction::triggered, this, [this] {
+        mnuAffiche_Click();
+        close();
+    });
+    mnuIcone_->addSeparator();
+    mnuAffiche_ = entree(mnuIcone_, "mnuAffiche");
+    connect(mnuAffiche_, &QAction::triggered, this, &frmMain::mnuAffiche_Click);
+
+    mnuContextuel_ = new QMenu(this);
+    mnuContextuel_->setObjectName(QStringLiteral("mnuContextuel"));
+    mnuModif_ = entree(mnuContextuel_, "mnuModif");
+    connect(mnuModif_, &QAction::triggered, this, &frmMain::modifieRappelEncadre);
+
+    IconeNotification& icone = p_.plateforme.icone;
+    connect(&icone, &IconeNotification::clicGauche, this, [this] {
+        if (p_.trimestreOuvert)
+            montreTrimestre();
+        else if (!isVisible() || isMinimized())
+            montreFenetre();
+    });
+    // The desktop pops the menu up itself on the right button.
+    connect(&icone, &IconeNotification::clicDroit, this, [this] {
+        for (IconeSurvol* i : std::as_const(icones_))
+            i->montreNormale();
+    });
+}
+
+void frmMain::connecteControles()
+{
+    Ui::frmMain& u = *ui_;
+    connect(u.cmdFin, &QPushButton::clicked, this, &QWidget::close);
+    connect(u.cmdMask, &QPushButton::clicked, this, &frmMain::cmdMask_Click);
+    connect(u.cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(u.cmdPrev, &QPushButton::clicked, this, &frmMain::cmdPrev_Click);
+    connect(u.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
+    connect(u.cmdAjout, &QPushButton::clicked, this, &frmMain::ouvreAjout);
+    connect(u.cmdGestion, &QPushButton::clicked, this, [this] {
+        if (p_.nbRappels() > 0)
+            ouvreGestion();
+        else
+            ouvreImport();
+    });
+    connect(u.imaFerie_0, &IconeSurvol::clicked, this, &frmMain::ouvreFerie);
+    connect(u.imaLune_0, &IconeSurvol::clicked, this, &frmMain::ouvreLune);
+    connect(u.imaAlarme_0, &IconeSurvol::clicked, this, &frmMain::ouvreAlarme);
+    connect(u.imaConfig_0, &IconeSurvol::clicked, this, &frmMain::ouvreConfig);
+    connect(u.imaApropos_0, &IconeSurvol::clicked, this, &frmMain::ouvreApropos);
+    connect(u.imaTrim_0, &IconeSurvol::clicked, this, &frmMain::ouvreTrimestre);
+    connect(u.imaLoupe_0, &IconeSurvol::clicked, this, &frmMain::ouvreSeptJours);
+    connect(u.imaLoupe_1, &IconeSurvol::clicked, this, &frmMain::fermeSeptJours);
+    connect(u.imaMemo_0, &IconeSurvol::clicked, this, &frmMain::ouvreMemo);
+    connect(u.imaEfface, &IconeSurvol::clicked, this, &frmMain::effaceMemo);
+    connect(u.imaVeille, &IconeSurvol::clicked, this, &frmMain::lanceVeille);
+    connect(u.txtMemo, &QPlainTextEdit::textChanged, this, &frmMain::memoModifie);
+}
+
 bool frmMain::charge()
 {
-    if (chargeProgramme(p_) != IssueChargement::Pret)
+    if (chargeProgramme(p_, [this] { remplitFenetre(); }) != IssueChargement::Pret)
         return false;
+    timDate_.start();
+    return true;
+}
+
+void frmMain::remplitFenetre()
+{
+    // The window as freshly loaded.
     setWindowTitle(Appli::titreFenetre());
+    setWindowIcon(Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo")));
     setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
     placeFenetre();
+    p_.fenetreMasquee = false;
+    p_.navigation.nbLignesDuJour = 0;
+    septJoursOuvert_ = false;
     appliqueTextes();
-    disposeSaint();
+    chargeImages();
     peintApparence();
+    for (int option = 4; option <= 9; ++option)
+        appliqueOptionFenetre(option, false);
+    activeFenetrePrincipale(true);
+    afficheTrayIcone();
+
     afficheDateTitre();
-    return true;
+    afficheSaint();
+    if (p_.nbRappels() > 0)
+        afficheRappelsDuJour();
+    if (p_.options.afficherLune)
+        afficheLune();
+    if (p_.nbRappels() > 0) {
+        ui_->etiToday->show();
+        ui_->etiNext->show();
+        ui_->etiRappel2->setEnabled(true);
+        preteNavigation();
+        chercheProchainRappel();
+        ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+        ui_->etiNum->setToolTip(entoure(p_.messages(u"Base/27")));
+        if (p_.options.afficher7Jours)
+            ouvreSeptJours();
+    } else {
+        etatSansRappel();
+    }
+    regleMemoDemarrage();
+    ui_->etiAlarme->clear();
+    mnuAffiche_->setText(p_.messages(u"Base/11"));
 }
 
 void frmMain::appliqueTextes()
@@ -58,28 +220,49 @@ void frmMain::appliqueTextes()
     const Messages& m = p_.messages;
     // Controls this window does not have yet are passed over.
     for (const TexteControle& t : textesFenetrePrincipale(m, p_.langue.estFrancais)) {
-        QWidget* w = findChild<QWidget*>(t.controle);
-        if (!w)
+        QObject* o = findChild<QObject*>(t.controle);
+        if (!o)
             continue;
-        if (t.propriete == TexteControle::Propriete::Infobulle)
-            w->setToolTip(t.texte);
-        else
-            w->setProperty("text", t.texte);
+        o->setProperty(t.propriete == TexteControle::Propriete::Infobulle ? "toolTip" : "text",
+                       t.texte);
     }
     ui_->cmdMask->setText(p_.options.minimiserAuLieuDeMasquer ? m(u"Base/26") : m(u"Base/11"));
     ui_->etiLang->setText(u' ' + p_.langue.langueSysteme + u' ');
     ui_->Label1->setText(p_.langue.nomLangue);
     ui_->Label2->setText(p_.nomApparence);
-    ui_->etiNbCarac->setToolTip(u' ' + m(u"Memo/1") + u' ');
-    ui_->etiAlarme->clear();
+    ui_->etiNbCarac->setToolTip(entoure(m(u"Memo/1")));
+}
+
+void frmMain::chargeImages()
+{
+    const QString& dossier = p_.chemins.dossierAppli;
+    const qreal ratio = devicePixelRatioF();
+    auto image = [&](const QString& nom, int cote = kCoteIcone) {
+        return Images::image(dossier, nom, cote, ratio);
+    };
+    auto paire = [&](IconeSurvol* icone, const QString& nom) {
+        icone->definitImages(image(nom), image(nom + QStringLiteral("-survol")));
+    };
+    paire(ui_->imaLune_0, QStringLiteral("lune"));
+    paire(ui_->imaFerie_0, QStringLiteral("ferie"));
+    paire(ui_->imaAlarme_0, QStringLiteral("alarme"));
+    paire(ui_->imaTrim_0, QStringLiteral("trimestre"));
+    paire(ui_->imaLoupe_0, QStringLiteral("loupe-ouvre"));
+    paire(ui_->imaLoupe_1, QStringLiteral("loupe-ferme"));
+    paire(ui_->imaMemo_0, QStringLiteral("memo"));
+    paire(ui_->imaEfface, QStringLiteral("efface"));
+    paire(ui_->imaConfig_0, QStringLiteral("config"));
+    paire(ui_->imaApropos_0, QStringLiteral("apropos"));
+    paire(ui_->imaVeille, QStringLiteral("veille"));
+    ui_->imaRond_0->setPixmap(image(QStringLiteral("rond-1"), 16));
+    ui_->imaRond_1->setPixmap(image(QStringLiteral("rond-2"), 16));
 }
 
 void frmMain::disposeSaint()
 {
     const bool montre = !p_.options.masquerSaint;
-    const int haut = ui_->etiToday->x();
     ui_->etiSaint->setVisible(montre);
-    ui_->etiToday->move(haut, twips(montre ? 840 : 600, *this));
+    ui_->etiToday->move(ui_->etiToday->x(), twips(montre ? 840 : 600, *this));
     ui_->etiRappel->setGeometry(ui_->etiRappel->x(), twips(montre ? 1200 : 1000, *this),
                                 ui_->etiRappel->width(), twips(montre ? 2175 : 2400, *this));
 }
@@ -87,7 +270,7 @@ void frmMain::disposeSaint()
 void frmMain::peintApparence()
 {
     const JeuCouleurs& c = p_.couleurs;
-    const QPalette& systeme = palette();
+    const QPalette& systeme = QApplication::palette();
     auto reelle = [&](CouleurApparence a) { return couleurReelle(a, systeme); };
     peint(this, QPalette::Window, reelle(c.couleurFond));
     peint(ui_->etiDate, QPalette::Window, reelle(c.couleurBandeauDate));
@@ -98,6 +281,14 @@ void frmMain::peintApparence()
     peint(ui_->etiRappel2, QPalette::Window, reelle(c.couleurCadre));
     peint(ui_->txtMemo, QPalette::Base, reelle(c.couleurCadre));
     peint(ui_->etiNum, QPalette::WindowText, reelle(c.couleurTexte));
+}
+
+void frmMain::peintFond(bool actif)
+{
+    const JeuCouleurs& c = p_.couleurs;
+    const QPalette& systeme = QApplication::palette();
+    peint(this, QPalette::Window,
+          couleurReelle(actif ? c.couleurFond : c.couleurFondInactif, systeme));
 }
 
 void frmMain::afficheDateTitre()
@@ -117,6 +308,556 @@ void frmMain::placeFenetre()
     move(zone.x() + zone.width() - largeur, zone.y());
 }
 
+void frmMain::afficheTrayIcone()
+{
+    IconeNotification& icone = p_.plateforme.icone;
+    icone.definitMenu(mnuIcone_);
+    icone.affiche(Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo")), Appli::titre);
+}
+
+// --- Busy state, reload, minute timer -----------------------------------
+
+void frmMain::activeFenetrePrincipale(bool actif)
+{
+    Ui::frmMain& u = *ui_;
+    for (QPushButton* b :
+         {u.cmdAjout, u.cmdGestion, u.cmdNext, u.cmdPrev, u.cmdRefresh, u.cmdFin, u.cmdMask})
+        b->setEnabled(actif);
+    EtatNavigation& nav = p_.navigation;
+    nav.cmdNextActif = nav.cmdPrevActif = nav.cmdRefreshActif = actif;
+    u.cmdGestion->setText(p_.messages(p_.nbRappels() > 0 ? u"Base/9" : u"Gestion/4"));
+    u.imaLoupe_0->setVisible(actif && !septJoursOuvert_);
+    u.imaLoupe_1->setVisible(actif && septJoursOuvert_);
+    for (QWidget* w : {static_cast<QWidget*>(u.imaVeille), static_cast<QWidget*>(u.imaConfig_0),
+                       static_cast<QWidget*>(u.imaApropos_0), static_cast<QWidget*>(u.imaTrim_0),
+                       static_cast<QWidget*>(u.imaFerie_0)})
+        w->setVisible(actif);
+    setEnabled(actif);
+    peintFond(actif);
+    u.etiRappel2->setAutoFillBackground(actif);
+    u.imaMemo_0->setVisible(actif && !p_.memoOuvert);
+    montreLune(actif);
+    u.imaAlarme_0->setVisible(actif);
+    u.imaAlarme_0->montreNormale();
+    u.etiAlarme->setVisible(actif);
+}
+
+void frmMain::montreLune(bool actif)
+{
+    const Options& o = p_.options;
+    ui_->imaLune_0->setVisible(actif && o.afficherLune);
+    ui_->picLune->setVisible(actif && o.afficherLune && o.iconeFormeLune && !luneIconeSpeciale_);
+}
+
+void frmMain::rechargeFenetres()
+{
+    p_.rechargementEnCours = true;
+    fermeFenetresRappels();
+    timDate_.stop();
+    p_.plateforme.icone.retire();
+    dechargeProgramme(p_);
+    if (!charge()) {
+        hide();
+        Q_EMIT finDuProgramme();
+        return;
+    }
+    showNormal();
+}
+
+void frmMain::tic()
+{
+    ++minutesDepuisLancement_;
+    Horloge& horloge = p_.plateforme.horloge;
+    const Minuterie::DecisionTic d =
+        Minuterie::decideTic(minutesDepuisLancement_, p_.dateDuJour, horloge.aujourdhui());
+    if (d.recharger) {
+        rechargeFenetres();
+        if (!timDate_.isActive())
+            return;
+    }
+    Minuterie::signaleVie(p_);
+    IconeNotification& icone = p_.plateforme.icone;
+    if (d.remettreIcone && icone.estAffichee()) {
+        icone.retire();
+        afficheTrayIcone();
+    }
+    if (d.quartDHeure && !Minuterie::travauxQuartDHeure(p_))
+        close();
+}
+
+// --- Today's list and the framed reminder -------------------------------
+
+QList<Rappel> frmMain::litRappels()
+{
+    return p_.rappels ? p_.rappels->litRappels() : QList<Rappel>();
+}
+
+void frmMain::afficheRappelsDuJour()
+{
+    const ListeDuJour l = construitListeDuJour(litRappels(), p_.dateDuJour, dateChangementHeure(),
+                                               p_.messages, p_.navigation.alerteSeptVue);
+    p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
+    if (l.alerte)
+        p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),
+                                        Dialogues::Icone::Information);
+    ui_->etiRappel->setAlignment(Qt::AlignTop | (l.centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    ui_->etiRappel->setText(l.texte);
+    regleMemoDemarrage();
+}
+
+void frmMain::chercheProchainRappel()
+{
+    const QList<Rappel> rappels = litRappels();
+    NavigationRappels(p_, rappels).chercheProchainRappel();
+    montreNavigation();
+}
+
+void frmMain::preteNavigation()
+{
+    EtatNavigation& nav = p_.navigation;
+    nav.modeSuivant = false;
+    nav.cmdNextActif = nav.cmdPrevActif = true;
+    nav.cmdRefreshActif = false;
+}
+
+void frmMain::montreNavigation()
+{
+    const EtatNavigation& nav = p_.navigation;
+    ui_->etiNext->setText(nav.etiNext);
+    ui_->etiRappel2->setText(nav.etiRappel2);
+    ui_->cmdNext->setEnabled(nav.cmdNextActif);
+    ui_->cmdPrev->setEnabled(nav.cmdPrevActif);
+    ui_->cmdRefresh->setEnabled(nav.cmdRefreshActif);
+}
+
+void frmMain::cmdNext_Click()
+{
+    const QList<Rappel> rappels = litRappels();
+    NavigationRappels(p_, rappels).cmdNext();
+    ui_->etiNum->setText(p_.navigation.etiNum);
+    montreNavigation();
+}
+
+void frmMain::cmdPrev_Click()
+{
+    const QList<Rappel> rappels = litRappels();
+    NavigationRappels(p_, rappels).cmdPrev();
+    ui_->etiNum->setText(p_.navigation.etiNum);
+    montreNavigation();
+}
+
+void frmMain::cmdRefresh_Click()
+{
+    const QList<Rappel> rappels = litRappels();
+    NavigationRappels(p_, rappels).cmdRefresh();
+    ui_->etiNum->setText(p_.navigation.etiNum);
+    montreNavigation();
+    ui_->cmdMask->setFocus();
+}
+
+void frmMain::rafraichitRappels()
+{
+    p_.dateReference = p_.plateforme.horloge.aujourdhui();
+    if (p_.nbRappels() == 0) {
+        etatSansRappel();
+        return;
+    }
+    ui_->etiToday->show();
+    ui_->etiNext->show();
+    ui_->etiRappel2->setEnabled(true);
+    mnuModif_->setVisible(true);
+    ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert_);
+    ui_->cmdGestion->setText(p_.messages(u"Base/9"));
+    afficheRappelsDuJour();
+    preteNavigation();
+    chercheProchainRappel();
+    ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+}
+
+void frmMain::etatSansRappel()
+{
+    Ui::frmMain& u = *ui_;
+    setEnabled(true);
+    for (QPushButton* b : {u.cmdAjout, u.cmdMask, u.cmdFin, u.cmdGestion})
+        b->setEnabled(true);
+    u.etiToday->hide();
+    u.etiNext->hide();
+    u.cmdGestion->setText(p_.messages(u"Gestion/4"));
+    EtatNavigation& nav = p_.navigation;
+    nav.cmdNextActif = nav.cmdPrevActif = nav.cmdRefreshActif = false;
+    for (QPushButton* b : {u.cmdNext, u.cmdPrev, u.cmdRefresh})
+        b->setEnabled(false);
+    u.imaLoupe_0->hide();
+    u.imaLoupe_1->hide();
+    u.etiRappel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    u.etiRappel->setText(p_.messages(u"Base/34"));
+    u.etiRappel2->clear();
+    u.etiRappel2->setToolTip(QString());
+    u.etiRappel2->setEnabled(false);
+    u.etiRappel2->setAutoFillBackground(true);
+    u.etiNum->clear();
+    mnuModif_->setVisible(false);
+    u.cmdAjout->setFocus();
+    peintFond(true);
+    fermeMemo();
+}
+
+void frmMain::demandeEffacement(bool parClavier)
+{
+    const EtatNavigation& nav = p_.navigation;
+    if (p_.nbRappels() == 0 || nav.indexAffiche < 1)
+        return;
+    fermeSeptJours();
+    if (p_.options.confirmerSuppressions) {
+        ouvreEfface();
+        return;
+    }
+    if (parClavier) {
+        const QString texte = p_.messages(u"Msg/4") + QStringLiteral(" ?\n\n") +
+                              p_.locale.toString(nav.dateAffichee, QStringLiteral("d MMMM")) +
+                              QStringLiteral(" : \n\n") + nav.texteTrouve + u'\n';
+        if (!p_.plateforme.dialogues.question(texte, p_.messages(u"Config/8"),
+                                              Dialogues::Icone::Question, true))
+            return;
+    }
+    effaceRappelAffiche();
+}
+
+void frmMain::effaceRappelAffiche()
+{
+    if (!p_.rappels)
+        return;
+    p_.navigation.rappelsModifies = true;
+    if (!p_.rappels->effaceRappelAffiche(p_.navigation.indexAffiche))
+        return;
+    if (p_.nbRappels() == 0) {
+        etatSansRappel();
+        return;
+    }
+    activeFenetrePrincipale(true);
+    ui_->cmdMask->setFocus();
+    rafraichitRappels();
+}
+
+void frmMain::modifieRappelEncadre()
+{
+    if (p_.nbRappels() == 0)
+        return;
+    fermeSeptJours();
+    ouvreEditCadre();
+}
+
+void frmMain::montreMenuContextuel(const QPoint& position)
+{
+    if (p_.nbRappels() == 0)
+        return;
+    mnuModif_->setVisible(true);
+    mnuContextuel_->popup(position);
+}
+
+// --- Options shown on the window ----------------------------------------
+
+void frmMain::appliqueOptionFenetre(int numero, bool memoriser)
+{
+    const Options& o = p_.options;
+    switch (numero) {
+    case Option::kConfirmation:
+        ui_->etiRappel2->setToolTip(p_.messages(u"Tooltip/10"));
+        break;
+    case Option::kMasquerSaint:
+        disposeSaint();
+        break;
+    case Option::kMemo:
+        if (memoriser)
+            regleMemoDemarrage();
+        break;
+    case Option::kMinimiser:
+        ui_->cmdMask->setText(p_.messages(o.minimiserAuLieuDeMasquer ? u"Base/26" : u"Base/11"));
+        if (memoriser) {
+            if (o.minimiserAuLieuDeMasquer)
+                p_.plateforme.icone.retire();
+            else
+                afficheTrayIcone();
+        }
+        break;
+    case Option::kLune:
+    case Option::kFormeLune:
+        montreLune(isEnabled());
+        if (memoriser) {
+            if (o.afficherLune) {
+                afficheLune();
+            } else {
+                ui_->picLune->hide();
+                ui_->imaLune_0->definitImages({}, {});
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::basculeSaint()
+{
+    appliqueOption(p_.prefs, p_.options, p_.options.masquerSaint ? 0 : 1, Option::kMasquerSaint,
+                   true);
+    appliqueOptionFenetre(Option::kMasquerSaint, true);
+}
+
+// --- Hiding, tray, standby ----------------------------------------------
+
+void frmMain::cmdMask_Click()
+{
+    // Without a notification area a hidden window could not be reached again.
+    if (p_.options.minimiserAuLieuDeMasquer || !p_.plateforme.icone.zoneDisponible()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    fermeSeptJours();
+    mnuAffiche_->setText(p_.messages(u"Tooltip/1"));
+    p_.fenetreMasquee = true;
+}
+
+void frmMain::mnuAffiche_Click()
+{
+    if (p_.fenetreMasquee) {
+        montreFenetre();
+        return;
+    }
+    cmdMask_Click();
+    p_.fenetreMasquee = true;
+}
+
+void frmMain::montreFenetre()
+{
+    mnuAffiche_->setText(p_.messages(u"Base/11"));
+    p_.fenetreMasquee = false;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void frmMain::lanceVeille()
+{
+    p_.plateforme.shell.lanceEconomiseurEcran();
+}
+
+// --- Memo ---------------------------------------------------------------
+
+void frmMain::ouvreMemo()
+{
+    p_.memoOuvert = true;
+    ui_->imaMemo_0->hide();
+    ui_->etiX->show();
+    p_.texteMemo = Memo::litMemo(p_.prefs);
+    ui_->etiNbCarac->setText(QString::number(p_.texteMemo.size()));
+    ui_->etiNbCarac->show();
+    ui_->imaEfface->setVisible(!p_.texteMemo.isEmpty());
+    p_.evenementsSuspendus = true;
+    ui_->txtMemo->setPlainText(versAffichage(p_.texteMemo));
+    p_.evenementsSuspendus = false;
+    ui_->txtMemo->show();
+    ui_->txtMemo->setFocus();
+}
+
+void frmMain::fermeMemo()
+{
+    p_.memoOuvert = false;
+    ui_->imaMemo_0->setVisible(isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(ui_->imaEfface), static_cast<QWidget*>(ui_->etiX),
+                       static_cast<QWidget*>(ui_->txtMemo), static_cast<QWidget*>(ui_->etiNbCarac)})
+        w->hide();
+}
+
+void frmMain::regleMemoDemarrage()
+{
+    fermeMemo();
+    if (p_.navigation.nbLignesDuJour == 0 && p_.nbRappels() > 0 && p_.options.memoSiAucunRappel &&
+        Memo::memoNonVide(p_.prefs))
+        ouvreMemo();
+}
+
+void frmMain::memoModifie()
+{
+    if (p_.evenementsSuspendus)
+        return;
+    QPlainTextEdit* boite = ui_->txtMemo;
+    const QString texte = versStockage(boite->toPlainText());
+    ui_->etiNbCarac->setText(QString::number(texte.size()));
+    qsizetype admis = Memo::longueurAdmise(texte);
+    if (admis < texte.size()) {
+        if (admis > 0 && texte.at(admis - 1) == u'\r')
+            --admis;
+        {
+            const QSignalBlocker bloque(boite);
+            boite->setPlainText(versAffichage(texte.left(admis)));
+        }
+        memoModifie();
+        boite->moveCursor(QTextCursor::End);
+        p_.plateforme.dialogues.message(Memo::texteTropLong(p_.messages),
+                                        Memo::titreTropLong(p_.messages), Dialogues::Icone::Aucune);
+        return;
+    }
+    p_.texteMemo = texte;
+    Memo::ecritMemo(p_.prefs, texte);
+    ui_->imaEfface->setVisible(!texte.isEmpty());
+}
+
+void frmMain::effaceMemo()
+{
+    if (p_.options.confirmerSuppressions &&
+        !p_.plateforme.dialogues.question(Memo::texteEfface(p_.messages),
+                                          Memo::titreEfface(p_.messages),
+                                          Dialogues::Icone::Question, true))
+        return;
+    p_.memoEfface = ui_->txtMemo->toPlainText();
+    ui_->txtMemo->clear();
+}
+
+void frmMain::restaureMemo()
+{
+    ui_->txtMemo->setPlainText(p_.memoEfface);
+    ui_->txtMemo->moveCursor(QTextCursor::End);
+}
+
+// --- Events -------------------------------------------------------------
+
+bool frmMain::toucheFenetre(QKeyEvent* touche)
+{
+    const Qt::KeyboardModifiers mods = touche->modifiers();
+    const bool ctrl = mods.testFlag(Qt::ControlModifier);
+    const bool maj = mods.testFlag(Qt::ShiftModifier);
+    const int cle = touche->key();
+    if (ctrl && !maj) {
+        if (cle == Qt::Key_Q) {
+            close();
+            return true;
+        }
+        if (cle == Qt::Key_Z && ui_->txtMemo->isVisible() && !p_.memoEfface.isEmpty()) {
+            restaureMemo();
+            return true;
+        }
+    }
+    if (ctrl && maj && cle == Qt::Key_F11) {
+        lanceVeille();
+        return true;
+    }
+    // The default and cancel buttons.
+    if (cle == Qt::Key_Escape) {
+        if (ui_->cmdMask->isEnabled())
+            cmdMask_Click();
+        return true;
+    }
+    if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == ui_->txtMemo)
+            return false;
+        if (auto* bouton = qobject_cast<QPushButton*>(focus))
+            bouton->click();
+        else if (ui_->cmdRefresh->isEnabled())
+            ui_->cmdRefresh->click();
+        return true;
+    }
+    if (p_.memoOuvert)
+        return false;
+    const bool avecRappels = p_.nbRappels() > 0;
+    switch (cle) {
+    case Qt::Key_PageUp:
+        if (avecRappels)
+            cmdNext_Click();
+        return true;
+    case Qt::Key_PageDown:
+        if (avecRappels)
+            cmdPrev_Click();
+        return true;
+    case Qt::Key_Home:
+        if (avecRappels)
+            cmdRefresh_Click();
+        return true;
+    case Qt::Key_Delete:
+        demandeEffacement(true);
+        return true;
+    case Qt::Key_F1:
+        ouvreAide(p_);
+        return true;
+    case Qt::Key_F2:
+        modifieRappelEncadre();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmMain::eventFilter(QObject* objet, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* w = qobject_cast<QWidget*>(objet);
+        if (w && w->window() == this && w->isEnabled())
+            return toucheFenetre(static_cast<QKeyEvent*>(event));
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
+        if (objet == ui_->etiRappel2) {
+            demandeEffacement(false);
+            return true;
+        }
+        if (objet == ui_->etiDate) {
+            basculeSaint();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            break;
+        if (objet == ui_->etiX) {
+            p_.memoEfface.clear();
+            fermeMemo();
+            return true;
+        }
+        if (objet == ui_->etiSaint) {
+            ouvreListeSaints();
+            return true;
+        }
+        if (objet == ui_->etiRond) {
+            finAlarme();
+            return true;
+        }
+        if (objet == ui_->picLune) {
+            ouvreLune();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (objet == ui_->txtMemo)
+            ui_->txtMemo->moveCursor(QTextCursor::End);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objet, event);
+}
+
+void frmMain::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        QWidget* sous = childAt(event->position().toPoint());
+        if (!sous || sous == ui_->etiNext || sous == ui_->etiRappel || sous == ui_->etiRappel2)
+            montreMenuContextuel(event->globalPosition().toPoint());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        fermeSeptJours();
+    QWidget::changeEvent(event);
+}
+
 void frmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -125,7 +866,45 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    timDate_.stop();
     p_.plateforme.icone.retire();
     dechargeProgramme(p_);
     event->accept();
+    Q_EMIT finDuProgramme();
+}
+
+// --- What other subsystems bring ----------------------------------------
+
+void frmMain::afficheSaint() {}
+
+void frmMain::afficheLune() {}
+
+QDate frmMain::dateChangementHeure() const
+{
+    return {};
+}
+
+void frmMain::ouvreAjout() {}
+void frmMain::ouvreGestion() {}
+void frmMain::ouvreImport() {}
+void frmMain::ouvreEditCadre() {}
+void frmMain::ouvreEfface() {}
+void frmMain::ouvreFerie() {}
+void frmMain::ouvreLune() {}
+void frmMain::ouvreAlarme() {}
+void frmMain::ouvreConfig() {}
+void frmMain::ouvreApropos() {}
+void frmMain::ouvreTrimestre() {}
+void frmMain::montreTrimestre() {}
+void frmMain::ouvreListeSaints() {}
+void frmMain::finAlarme() {}
+void frmMain::fermeFenetresRappels() {}
+
+void frmMain::ouvreSeptJours() {}
+
+void frmMain::fermeSeptJours()
+{
+    septJoursOuvert_ = false;
+    ui_->imaLoupe_0->setVisible(isEnabled() && p_.nbRappels() > 0);
+    ui_->imaLoupe_1->hide();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Rappel.h"
+
+#include <QList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -7,6 +11,9 @@
 namespace Ui {
 class frmMain;
 }
+class IconeSurvol;
+class QMenu;
+class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
@@ -22,18 +29,116 @@ public:
     // end at once (another copy runs, or the user chose to stop).
     bool charge();
 
+    // What the dialogs call when they hand the window back or change reminders.
+    void activeFenetrePrincipale(bool actif);
+    void rechargeFenetres();
+    void afficheRappelsDuJour();
+    void chercheProchainRappel();
+    void etatSansRappel();
+    // After a change of the reminders: today's list and the next reminder
+    // from today again, or the empty state.
+    void rafraichitRappels();
+    // Deletes the framed reminder (the confirmation dialog calls it on Yes).
+    void effaceRappelAffiche();
+    // Shows on the window an option just applied (4 to 9).
+    void appliqueOptionFenetre(int numero, bool memoriser);
+
     void afficheDateTitre();
     void peintApparence();
     void placeFenetre();
 
+    // Hiding to the notification area and back.
+    void cmdMask_Click();
+    void mnuAffiche_Click();
+    void montreFenetre();
+
+    // The memo over today's list.
+    void ouvreMemo();
+    void fermeMemo();
+    void regleMemoDemarrage();
+
+    qint64 minutesDepuisLancement() const { return minutesDepuisLancement_; }
+
+public slots:
+    // One tick of the minute timer.
+    void tic();
+
+signals:
+    // The window was unloaded for good: the process ends.
+    void finDuProgramme();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private slots:
+    // The windows of other subsystems, opened from here. Each is called at
+    // the gesture that opens it, nothing done before.
+    void ouvreAjout();
+    void ouvreGestion();
+    void ouvreImport();
+    void ouvreEditCadre();
+    void ouvreEfface();
+    void ouvreFerie();
+    void ouvreLune();
+    void ouvreAlarme();
+    void ouvreConfig();
+    void ouvreApropos();
+    void ouvreTrimestre();
+    void montreTrimestre();
+    void ouvreSeptJours();
+    void fermeSeptJours();
+    void ouvreListeSaints();
+    void finAlarme();
+    // Closes the windows that hold or edit the reminders before a reload.
+    void fermeFenetresRappels();
 
 private:
+    void remplitFenetre();
     void appliqueTextes();
+    void chargeImages();
+    void creeMenus();
+    void connecteControles();
     void disposeSaint();
+    void afficheTrayIcone();
+    void afficheSaint();
+    void afficheLune();
+    void montreLune(bool actif);
+    QDate dateChangementHeure() const;
+
+    QList<Rappel> litRappels();
+    void montreNavigation();
+    void preteNavigation();
+    void cmdNext_Click();
+    void cmdPrev_Click();
+    void cmdRefresh_Click();
+    void demandeEffacement(bool parClavier);
+    void modifieRappelEncadre();
+    void montreMenuContextuel(const QPoint& position);
+    void lanceVeille();
+    void basculeSaint();
+
+    void memoModifie();
+    void effaceMemo();
+    void restaureMemo();
+
+    bool toucheFenetre(QKeyEvent* touche);
+    void peintFond(bool actif);
 
     Programme& p_;
     std::unique_ptr<Ui::frmMain> ui_;
+    QTimer timDate_;
+    qint64 minutesDepuisLancement_ = 0;
+    QMenu* mnuIcone_ = nullptr;
+    QMenu* mnuContextuel_ = nullptr;
+    QAction* mnuAffiche_ = nullptr;
+    QAction* mnuModif_ = nullptr;
+    QList<IconeSurvol*> icones_;
+    bool septJoursOuvert_ = false;
+    // The moon helper sets it on a full-moon or new-moon day, when an icon
+    // stands in place of the drawn shape.
+    bool luneIconeSpeciale_ = false;
 };

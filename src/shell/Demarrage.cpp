@@ -44,6 +44,8 @@ void litReglagesRegionaux(Programme& p)
     p.regional.sepHeure = r.sepHeure;
 }
 
+} // namespace
+
 DonneesCreation donneesCreation(Programme& p)
 {
     Horloge& h = p.plateforme.horloge;
@@ -58,6 +60,8 @@ DonneesCreation donneesCreation(Programme& p)
             p.plateforme.dossiers.dossierDemarrage(),
             p.plateforme.dossiers.cheminExecutable()};
 }
+
+namespace {
 
 void fixeAujourdhui(Programme& p)
 {
@@ -101,7 +105,7 @@ void ecritHistorique(Programme& p)
 
 } // namespace
 
-IssueChargement chargeProgramme(Programme& p)
+IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre)
 {
     Dialogues& dialogues = p.plateforme.dialogues;
     p.chargementEnCours = true;
@@ -128,6 +132,8 @@ IssueChargement chargeProgramme(Programme& p)
     p.couleurs = getVarCouleurs(p.prefs, p.options, p.messages, &p.nomApparence);
     fixeAujourdhui(p);
     chargeRappels(p);
+    if (remplitFenetre)
+        remplitFenetre();
     p.chargementEnCours = false;
     if (!p.rechargementEnCours)
         ecritHistorique(p);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+struct DonneesCreation;
 struct Programme;
 
 // The start-up of the program, its files and state; the main window then
@@ -14,7 +17,12 @@ enum class IssueChargement
     Abandon,
 };
 
-IssueChargement chargeProgramme(Programme& p);
+// `remplitFenetre` runs once the reminders are loaded, while
+// `chargementEnCours` is still set: the window shows today's state there.
+IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre = {});
+
+// What the first-use records and the system snapshot are made of, now.
+DonneesCreation donneesCreation(Programme& p);
 
 // Closes the files the program holds open.
 void dechargeProgramme(Programme& p);

@@ -3,6 +3,7 @@
 #include "about/Diagnostic.h"
 #include "core/Contexte.h"
 #include "i18n/Messages.h"
+#include "main/EtatNavigation.h"
 #include "platform/Plateforme.h"
 #include "prefs/Apparences.h"
 #include "prefs/FichierPreferences.h"
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <functional>
 #include <optional>
 
 // The state one run of the program works with, owned by the application and
@@ -46,4 +48,23 @@ struct Programme
     // Made at each load, once the regional settings are known.
     std::optional<MagasinRappels> rappels;
     int nbRappels() const { return rappels ? rappels->nbRappels : 0; }
+
+    // The framed reminder, the steps through the reminders, today's list.
+    EtatNavigation navigation;
+
+    // The memo: its text, whether its box is open, and the text last erased
+    // (for Ctrl+Z, until the box is closed).
+    QString texteMemo;
+    bool memoOuvert = false;
+    QString memoEfface;
+
+    // Change events of boxes are ignored while the program fills them.
+    bool evenementsSuspendus = false;
+    // The main window is hidden in the notification area.
+    bool fenetreMasquee = false;
+    // The quarter view is open in place of the main window.
+    bool trimestreOuvert = false;
+
+    // The automatic backup, run every quarter of an hour when set.
+    std::function<void()> sauvegardeAutomatique;
 };

@@ -1,9 +1,11 @@
+#include "EssaiFenetre.h"
 #include "main/frmMain.h"
 #include "platform/test/PlateformeTest.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -22,6 +24,19 @@ private slots:
     void quitte_data();
     void quitte();
     void secondeInstanceNeMontreRien();
+    void dispositionComplete();
+    void masque_data();
+    void masque();
+    void menuDeLIcone();
+    void quitterDepuisLIconeMasquee();
+    void clicGaucheSurLIcone();
+    void aide_data();
+    void aide();
+    void miseEnVeille();
+    void changementDeJour();
+    void iconeRemiseLesPremieresMinutes();
+    void quartDHeure();
+    void ordreChangeEnCoursDeRoute();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp_;
@@ -121,6 +136,288 @@ void TestFrmMain::secondeInstanceNeMontreRien()
     frmMain f(p);
     QVERIFY(!f.charge());
     QCOMPARE(pt_->dialogues.boites.size(), 1);
+}
+
+namespace {
+bool dessinee(const QPixmap& image)
+{
+    const QImage i = image.toImage();
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (i.pixelColor(x, y).alpha() > 0)
+                return true;
+    return false;
+}
+} // namespace
+
+void TestFrmMain::dispositionComplete()
+{
+    // Every control in its place, icons with their pictures, nothing hidden
+    // that should show with a few reminders.
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"15/03 - Ides", "20/06 - Été"});
+    QVERIFY(e.demarre());
+    const QRect fenetre = e.fenetre->rect();
+    for (const char* nom :
+         {"etiDate",     "etiSaint",   "etiToday",   "etiRappel",  "imaLune_0",   "imaFerie_0",
+          "imaAlarme_0", "imaTrim_0",  "imaLoupe_0", "imaMemo_0",  "imaConfig_0", "imaApropos_0",
+          "etiNext",     "etiRappel2", "cmdPrev",    "cmdRefresh", "cmdNext",     "cmdAjout",
+          "etiNum",      "imaVeille",  "cmdGestion", "cmdMask",    "cmdFin"}) {
+        QWidget* w = e.w(nom);
+        QVERIFY2(w && w->isVisible(), nom);
+        QVERIFY2(fenetre.contains(w->geometry()), nom);
+        if (auto* icone = qobject_cast<IconeSurvol*>(w))
+            QVERIFY2(dessinee(icone->pixmap()), nom);
+    }
+    // The places given in twips: etiToday 225,840; etiRappel 240,1200;
+    // etiNext 120,4440; etiRappel2 60,4680 4875x1095; etiNum 1200,6900;
+    // imaLune(0) 120,3840.
+    QCOMPARE(e.w("etiToday")->pos(), QPoint(15, 56));
+    QCOMPARE(e.w("etiRappel")->geometry(), QRect(16, 80, 297, 145));
+    QCOMPARE(e.w("etiNext")->pos(), QPoint(8, 296));
+    QCOMPARE(e.w("etiRappel2")->geometry(), QRect(4, 312, 325, 73));
+    QCOMPARE(e.w("etiNum")->pos(), QPoint(80, 460));
+    QCOMPARE(e.w("imaLune_0")->pos(), QPoint(8, 256));
+    QCOMPARE(e.w("txtMemo")->geometry(), QRect(16, 58, 313, 185));
+    // No two visible controls overlap, but for the drawn moon laid over its icon.
+    const QList<QWidget*> enfants = e.fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto superposables = [&](QWidget* a, QWidget* b) {
+        return (a == e.w("picLune") || b == e.w("picLune")) &&
+               (a == e.w("imaLune_0") || b == e.w("imaLune_0"));
+    };
+    for (QWidget* a : enfants)
+        for (QWidget* b : enfants)
+            if (a < b && a->isVisible() && b->isVisible() && !superposables(a, b))
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + u' ' + b->objectName()));
+    QCOMPARE(e.texte("etiNum"), QStringLiteral("1 / 2"));
+    QCOMPARE(e.w("etiNum")->toolTip(), QStringLiteral(" Nombre de rappels "));
+    QCOMPARE(e.w("imaVeille")->toolTip(), QStringLiteral(" Mise en veille [Ctrl + Maj + F11] "));
+    QCOMPARE(e.bouton("cmdPrev")->text(), QStringLiteral("<&<"));
+    QCOMPARE(e.bouton("cmdNext")->text(), QStringLiteral("&>>"));
+}
+
+void TestFrmMain::masque_data()
+{
+    QTest::addColumn<bool>("zone");
+    QTest::addColumn<int>("option7");
+    QTest::addColumn<bool>("reduite");
+    QTest::addColumn<QString>("legende");
+
+    QTest::newRow("zone de notification") << true << 0 << false << "Afficher Nuvaldo";
+    QTest::newRow("sans zone de notification: réduite") << false << 0 << true << "&Masquer";
+    QTest::newRow("option réduire") << true << 1 << true << "&Masquer";
+}
+
+void TestFrmMain::masque()
+{
+    QFETCH(bool, zone);
+    QFETCH(int, option7);
+    QFETCH(bool, reduite);
+    QFETCH(QString, legende);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"20/06 - Été"});
+    e.option(7, option7);
+    e.pt.icone.disponible = zone;
+    QVERIFY(e.demarre());
+    QCOMPARE(e.bouton("cmdMask")->text(),
+             option7 ? QStringLiteral("&Minimiser") : QStringLiteral("&Masquer"));
+    e.touche(Qt::Key_Escape);
+    auto* affiche = e.fenetre->findChild<QAction*>("mnuAffiche");
+    QCOMPARE(affiche->text(), legende);
+    if (reduite) {
+        QTRY_VERIFY(e.fenetre->isMinimized());
+        QVERIFY(e.fenetre->isVisible());
+        QVERIFY(!e.programme->fenetreMasquee);
+    } else {
+        QVERIFY(!e.fenetre->isVisible());
+        QVERIFY(e.programme->fenetreMasquee);
+    }
+    // The menu entry brings the window back in every case.
+    affiche->trigger();
+    if (reduite)
+        affiche->trigger();
+    QTRY_VERIFY(e.fenetre->isVisible() && !e.fenetre->isMinimized());
+    QCOMPARE(affiche->text(), QStringLiteral("&Masquer"));
+    QVERIFY(!e.programme->fenetreMasquee);
+}
+
+void TestFrmMain::menuDeLIcone()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    QVERIFY(e.pt.icone.affichee);
+    QCOMPARE(e.pt.icone.infobulle, QStringLiteral("Nuvaldo"));
+    QVERIFY(e.pt.icone.menu);
+    QStringList entrees;
+    for (QAction* a : e.pt.icone.menu->actions())
+        entrees.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(entrees, (QStringList{"&Annuler", "-", "Mise en veille", "-", "A propos de...", "-",
+                                   "Fermer Nuvaldo", "-", "&Masquer"}));
+    QCOMPARE(e.fenetre->findChild<QAction*>("mnuVeille")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+    e.clic("cmdMask");
+    QCOMPARE(e.pt.icone.menu->actions().last()->text(), QStringLiteral("Afficher Nuvaldo"));
+}
+
+void TestFrmMain::quitterDepuisLIconeMasquee()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    QSignalSpy fin(e.fenetre.get(), &frmMain::finDuProgramme);
+    e.clic("cmdMask");
+    QVERIFY(!e.fenetre->isVisible());
+    e.fenetre->findChild<QAction*>("mnuQuit")->trigger();
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!e.programme->prefs.estOuvert());
+    QVERIFY(!e.pt.icone.affichee);
+}
+
+void TestFrmMain::clicGaucheSurLIcone()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    Q_EMIT e.pt.icone.clicGauche();
+    QVERIFY(e.fenetre->isVisible());
+    e.clic("cmdMask");
+    Q_EMIT e.pt.icone.clicGauche();
+    QVERIFY(e.fenetre->isVisible());
+    QCOMPARE(e.fenetre->findChild<QAction*>("mnuAffiche")->text(), QStringLiteral("&Masquer"));
+    // While the quarter view stands in its place, the window stays hidden.
+    e.clic("cmdMask");
+    e.programme->trimestreOuvert = true;
+    Q_EMIT e.pt.icone.clicGauche();
+    QVERIFY(!e.fenetre->isVisible());
+}
+
+void TestFrmMain::aide_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("reussit");
+    QTest::addColumn<QString>("fichier");
+
+    QTest::newRow("français") << QLocale(QLocale::French, QLocale::France) << true << "aide.html";
+    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << true
+                             << "help.html";
+    QTest::newRow("échec") << QLocale(QLocale::French, QLocale::France) << false << "aide.html";
+}
+
+void TestFrmMain::aide()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, reussit);
+    QFETCH(QString, fichier);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15), locale);
+    e.pt.shell.ouvertureReussie = reussit;
+    QVERIFY(e.demarre());
+    e.touche(Qt::Key_F1);
+    QCOMPARE(e.pt.shell.documentsOuverts,
+             QStringList{QStringLiteral(NUVALDO_DATA_DIR "/") + fichier});
+    QCOMPARE(e.pt.dialogues.boites.size(), reussit ? 0 : 1);
+    if (!reussit) {
+        const DialoguesTest::Boite b = e.pt.dialogues.boites.first();
+        QCOMPARE(b.texte, QStringLiteral("Le fichier aide.html n'a pas pu être ouvert. Il a "
+                                         "probablement été renommé, déplacé ou effacé."));
+        QCOMPARE(b.icone, Dialogues::Icone::Avertissement);
+    }
+}
+
+void TestFrmMain::miseEnVeille()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    e.touche(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(e.pt.shell.economiseursLances, 1);
+    e.clicIcone("imaVeille");
+    e.fenetre->findChild<QAction*>("mnuVeille")->trigger();
+    QCOMPARE(e.pt.shell.economiseursLances, 3);
+}
+
+void TestFrmMain::changementDeJour()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1, 23, 59));
+    e.ecritRappels({"01/03 - Premier mars", "02/03 - Deux mars", "20/06 - Été"});
+    QVERIFY(e.demarre());
+    QCOMPARE(e.texte("etiDate"), QStringLiteral("Samedi 1er mars 2014"));
+    QCOMPARE(e.texte("etiRappel"), QStringLiteral("Premier mars"));
+    QCOMPARE(e.texte("etiRappel2"), QStringLiteral("Demain : Deux mars"));
+    const QByteArray historique = e.octets("Historic.txt");
+    QCOMPARE(historique.count("OUV."), 1);
+    // Stepped away from the next reminder and hidden before midnight.
+    e.clic("cmdNext");
+    e.clic("cmdMask");
+
+    e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 2, 0, 0).addSecs(30));
+    e.fenetre->tic();
+    QCOMPARE(e.texte("etiDate"), QStringLiteral("Dimanche 2 mars 2014"));
+    QCOMPARE(e.texte("etiRappel"), QStringLiteral("Deux mars"));
+    QCOMPARE(e.texte("etiNext"), QStringLiteral("Prochain rappel : vendredi 20 juin 2014"));
+    QCOMPARE(e.texte("etiNum"), QStringLiteral("1 / 3"));
+    QVERIFY(!e.bouton("cmdRefresh")->isEnabled());
+    QVERIFY(e.fenetre->isVisible());
+    QVERIFY(e.programme->prefs.estOuvert());
+    QCOMPARE(e.octets("Historic.txt"), historique);
+    QCOMPARE(QString::fromUtf8(e.octets("His-temp.txt")).left(24),
+             QStringLiteral("FERM 02/03/2014 à 00:00 "));
+    QCOMPARE(e.fenetre->minutesDepuisLancement(), 1);
+
+    // A clock set back a day reloads too.
+    e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 1, 0, 1));
+    e.fenetre->tic();
+    QCOMPARE(e.texte("etiDate"), QStringLiteral("Samedi 1er mars 2014"));
+    QCOMPARE(e.octets("Historic.txt"), historique);
+}
+
+void TestFrmMain::iconeRemiseLesPremieresMinutes()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    QList<int> remises;
+    for (int minute = 1; minute <= 20; ++minute) {
+        const int avant = e.pt.icone.ajouts;
+        e.fenetre->tic();
+        if (e.pt.icone.ajouts > avant)
+            remises.append(minute);
+        QVERIFY(e.pt.icone.affichee);
+    }
+    QCOMPARE(remises, (QList<int>{3, 6, 9, 12, 15}));
+}
+
+void TestFrmMain::quartDHeure()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"20/06 - Été", "25/12 - Noël"});
+    QVERIFY(e.demarre());
+    e.programme->prefs.modifie(1, [](EnregPreference& r) { r.nombre = 0; });
+    int sauvegardes = 0;
+    e.programme->sauvegardeAutomatique = [&sauvegardes] { ++sauvegardes; };
+    for (int minute = 1; minute <= 14; ++minute)
+        e.fenetre->tic();
+    QCOMPARE(e.enreg(1).nombre, 0);
+    e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 15, 10, 15));
+    e.fenetre->tic();
+    QCOMPARE(e.enreg(1).nombre, 2);
+    QCOMPARE(e.enreg(5).texteCourt, QStringLiteral("10:15:00"));
+    QCOMPARE(sauvegardes, 1);
+    for (int minute = 16; minute <= 30; ++minute)
+        e.fenetre->tic();
+    QCOMPARE(sauvegardes, 2);
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+}
+
+void TestFrmMain::ordreChangeEnCoursDeRoute()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    QSignalSpy fin(e.fenetre.get(), &frmMain::finDuProgramme);
+    // The stored order no longer matches this system's: asked at the quarter.
+    e.programme->prefs.modifie(3, [](EnregPreference& r) { r.valeur = 2; });
+    e.pt.dialogues.reponses = {false};
+    for (int minute = 1; minute <= 15; ++minute)
+        e.fenetre->tic();
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QVERIFY(e.pt.dialogues.boites.first().estQuestion);
+    QCOMPARE(fin.size(), 1);
 }
 
 QTEST_MAIN(TestFrmMain)

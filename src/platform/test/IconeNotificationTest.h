@@ -13,6 +13,7 @@ public:
     {
         affichee = true;
         infobulle = texte;
+        ++ajouts;
     }
     void retire() override { affichee = false; }
     bool estAffichee() const override { return affichee; }
@@ -22,4 +23,5 @@ public:
     bool affichee = false;
     QString infobulle;
     QMenu* menu = nullptr;
+    int ajouts = 0;
 };

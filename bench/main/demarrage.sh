@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Usage: bench/main/demarrage.sh [RUNS] [COUNTS...]
+# Time from the start of the program to its main window shown on the screen,
+# whole process, with data folders of 1,000 and 10,000 reminders (by
+# default), under Xvfb without a window manager; prints the median and the
+# peak resident memory of the runs. Each data folder is started once first,
+# so the runs measure an ordinary start, not the first one.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${NUVALDO_BUILD:-$root/build}
+runs=${1:-11}
+shift || true
+counts=("$@")
+[ ${#counts[@]} -gt 0 ] || counts=(1000 10000)
+exe=$build/app/nuvaldo
+helper=$build/bench/main/attente_fenetre
+[ -x "$exe" ] && [ -x "$helper" ] || cmake --build "$build" -j2 --target nuvaldo attente_fenetre
+
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A reminder file of N lines in the French order, sorted as the program keeps it.
+genere() {
+    python3 - "$1" <<'PY'
+import random, sys
+n = int(sys.argv[1])
+random.seed(n)
+mots = ["Anniversaire de", "Fête de", "Rendez-vous avec", "Téléphoner à", "Soirée chez"]
+noms = ["Paul", "Lucie", "Hélène", "Marc", "Zoé", "Étienne", "Chloé", "Louis", "Inès", "Hugo"]
+jours = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+lignes = []
+for i in range(n):
+    m = random.randrange(12)
+    d = random.randrange(jours[m]) + 1
+    lignes.append(f"{d:02d}/{m + 1:02d} - {random.choice(mots)} {random.choice(noms)} {i}")
+lignes.sort(key=lambda l: (l[3:5], l[0:2], l[8:].lower()))
+sys.stdout.buffer.write(("\r\n".join(lignes) + "\r\n").encode("utf-8"))
+PY
+}
+
+mediane() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+
+for n in "${counts[@]}"; do
+    home=$work/$n
+    mkdir -p "$home/data/Nuvaldo" "$home/config" "$home/runtime"
+    chmod 700 "$home/runtime"
+    genere "$n" >"$home/data/Nuvaldo/NUVALDO.NVD"
+    lance() {
+        env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" \
+            XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+            LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "Nuvaldo " "$exe"
+    }
+    lance >/dev/null
+    : >"$work/mesures"
+    for _ in $(seq "$runs"); do lance >>"$work/mesures"; done
+    ms=$(sed 's/ms=\([0-9.]*\).*/\1/' "$work/mesures" | mediane)
+    mini=$(sed 's/ms=\([0-9.]*\).*/\1/' "$work/mesures" | sort -n | head -1)
+    kio=$(sed 's/.*kio=\([0-9]*\)/\1/' "$work/mesures" | sort -n | tail -1)
+    printf '%6d reminders: median %.1f ms (best %.1f ms) over %d runs, peak memory %.1f MiB\n' \
+        "$n" "$ms" "$mini" "$runs" "$(echo "$kio / 1024" | bc -l)"
+done

@@ -1,0 +1,54 @@
+#include "IconeSurvol.h"
+
+#include <QMouseEvent>
+
+IconeSurvol::IconeSurvol(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void IconeSurvol::definitImages(const QPixmap& normale, const QPixmap& survol)
+{
+    normale_ = normale;
+    survol_ = survol;
+    setPixmap(survolee_ ? survol_ : normale_);
+}
+
+void IconeSurvol::montreNormale()
+{
+    survolee_ = false;
+    setPixmap(normale_);
+}
+
+void IconeSurvol::montreSurvol()
+{
+    survolee_ = true;
+    setPixmap(survol_);
+}
+
+void IconeSurvol::enterEvent(QEnterEvent* event)
+{
+    montreSurvol();
+    QLabel::enterEvent(event);
+}
+
+void IconeSurvol::leaveEvent(QEvent* event)
+{
+    montreNormale();
+    QLabel::leaveEvent(event);
+}
+
+void IconeSurvol::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void IconeSurvol::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+    QLabel::mouseDoubleClickEvent(event);
+}

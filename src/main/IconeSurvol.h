@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// A clickable picture of the main window that shows its highlighted twin
+// while the pointer is over it.
+class IconeSurvol : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit IconeSurvol(QWidget* parent = nullptr);
+
+    void definitImages(const QPixmap& normale, const QPixmap& survol);
+    void montreNormale();
+    void montreSurvol();
+    bool survolee() const { return survolee_; }
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap normale_;
+    QPixmap survol_;
+    bool survolee_ = false;
+};

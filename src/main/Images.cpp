@@ -1,0 +1,35 @@
+#include "Images.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Images {
+
+QString chemin(const QString& dossierAppli, const QString& nom)
+{
+    return dossierAppli + QStringLiteral("icons/") + nom + QStringLiteral(".svg");
+}
+
+QPixmap image(const QString& dossierAppli, const QString& nom, int cote, qreal ratio)
+{
+    const int pixels = qRound(cote * ratio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer rendu(chemin(dossierAppli, nom));
+    if (rendu.isValid()) {
+        QPainter peintre(&pixmap);
+        rendu.render(&peintre);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QIcon icone(const QString& dossierAppli, const QString& nom)
+{
+    QIcon resultat;
+    for (const int cote : {16, 22, 24, 32, 48, 64})
+        resultat.addPixmap(image(dossierAppli, nom, cote, 1.0));
+    return resultat;
+}
+
+} // namespace Images

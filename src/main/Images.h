@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures: SVG files in the "icons" folder of the
+// application folder, drawn at the size asked for the screen's pixel ratio.
+namespace Images {
+
+QString chemin(const QString& dossierAppli, const QString& nom);
+// A transparent picture when the file is missing or unreadable.
+QPixmap image(const QString& dossierAppli, const QString& nom, int cote, qreal ratio);
+// The notification-area and window icon, drawn at the usual sizes.
+QIcon icone(const QString& dossierAppli, const QString& nom);
+
+} // namespace Images

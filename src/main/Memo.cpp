@@ -1,0 +1,64 @@
+#include "Memo.h"
+
+#include "i18n/Messages.h"
+#include "prefs/FichierPreferences.h"
+#include "prefs/Preferences.h"
+
+namespace Memo {
+
+QString litMemo(FichierPreferences& prefs)
+{
+    return prefs.lit(Enreg::kMemo1).texte.trimmed() + prefs.lit(Enreg::kMemo2).texte.trimmed();
+}
+
+bool memoNonVide(FichierPreferences& prefs)
+{
+    return !prefs.lit(Enreg::kMemo1).texte.trimmed().isEmpty();
+}
+
+void ecritMemo(FichierPreferences& prefs, const QString& texte)
+{
+    const auto [premier, second] = decoupeMemo(texte);
+    prefs.modifie(Enreg::kMemo1, [&](EnregPreference& e) { e.texte = premier; });
+    prefs.modifie(Enreg::kMemo2, [&](EnregPreference& e) { e.texte = second; });
+}
+
+qsizetype longueurAdmise(const QString& texte)
+{
+    qsizetype n = std::min<qsizetype>(texte.size(), kMaxiMemo);
+    while (n > 0) {
+        if (n < texte.size() && texte.at(n).isLowSurrogate()) {
+            --n;
+            continue;
+        }
+        const QString second = decoupeMemo(texte.left(n)).second;
+        if (second.toUtf8().size() <= EnregPreference::kTailleTexte)
+            break;
+        --n;
+    }
+    return n;
+}
+
+QString titreTropLong(const Messages& m)
+{
+    return m(u"Memo/5");
+}
+
+QString texteTropLong(const Messages& m)
+{
+    QString limite = m(u"Memo/3");
+    limite.replace(QStringLiteral("%%"), QString::number(kMaxiMemo));
+    return limite + QStringLiteral(". \n") + m(u"Memo/4") + u'\n';
+}
+
+QString titreEfface(const Messages& m)
+{
+    return m(u"Memo/6");
+}
+
+QString texteEfface(const Messages& m)
+{
+    return m(u"Memo/7") + QStringLiteral(". \n\n") + m(u"Base/21") + u'\n';
+}
+
+} // namespace Memo

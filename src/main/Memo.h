@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class FichierPreferences;
+class Messages;
+
+// The memo kept in the text fields of preference records 7 and 8.
+namespace Memo {
+
+constexpr int kMaxiMemo = 300;
+
+// Record 7's half then record 8's, each trimmed.
+QString litMemo(FichierPreferences& prefs);
+// True when record 7 holds some text (the start rule asks it).
+bool memoNonVide(FichierPreferences& prefs);
+// Writes the two halves; record 8 is blanked when the memo fits in record 7.
+void ecritMemo(FichierPreferences& prefs, const QString& texte);
+
+// How much of `texte` the memo keeps: at most 300 characters, and no more
+// than the two 150-byte fields hold, a character never cut.
+qsizetype longueurAdmise(const QString& texte);
+
+QString titreTropLong(const Messages& messages);
+QString texteTropLong(const Messages& messages);
+QString titreEfface(const Messages& messages);
+QString texteEfface(const Messages& messages);
+
+} // namespace Memo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Rappel.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Messages;
+
+// Today's reminders as the main window lists them under its heading.
+struct ListeDuJour
+{
+    int nbLignesDuJour = 0;
+    QString texte;
+    // Centred for none or one, left-aligned for a list.
+    bool centre = true;
+    // The warning about more than seven reminders is due now.
+    bool alerte = false;
+};
+
+// Builds the list from the reminders in file order. `changementHeure` is
+// this year's clock change (null when unknown): on that day it is listed
+// too. `alerteSeptVue` says whether the warning was already given and is
+// updated.
+ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
+                                 QDate changementHeure, const Messages& messages,
+                                 bool& alerteSeptVue);
+
+QString texteAlerteSeptRappels(const Messages& messages);

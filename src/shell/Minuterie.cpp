@@ -1,0 +1,42 @@
+#include "Minuterie.h"
+
+#include "ControleRegional.h"
+#include "Demarrage.h"
+#include "Historique.h"
+#include "Programme.h"
+#include "platform/Horloge.h"
+#include "platform/Regional.h"
+
+namespace Minuterie {
+
+DecisionTic decideTic(qint64 minutes, QDate dateDuJour, QDate aujourdhui)
+{
+    DecisionTic d;
+    d.recharger = dateDuJour != aujourdhui;
+    d.remettreIcone = minutes <= 15 && minutes % 3 == 0;
+    d.quartDHeure = minutes % 15 == 0;
+    return d;
+}
+
+void signaleVie(Programme& p)
+{
+    Horloge& h = p.plateforme.horloge;
+    Historique::MAJfichTempHistoric(p.chemins, p.locale, h.maintenant(), h.msDepuisDemarrage());
+}
+
+bool travauxQuartDHeure(Programme& p)
+{
+    const int ordre = ControleRegional::ordreCourant(p.regional.jourAvantMois);
+    if (p.prefs.lit(Enreg::kOrdreJourMois).valeur != ordre &&
+        !ControleRegional::alerteChgtSysteme(p.plateforme.dialogues, p.messages, p.prefs, ordre))
+        return false;
+    p.faits = collecteInfosSysteme(p.plateforme.regional.locale(), p.plateforme.infos);
+    const int n = p.nbRappels();
+    p.prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = qint16(n); });
+    ecritInstantaneSysteme(p.prefs, donneesCreation(p));
+    if (p.sauvegardeAutomatique)
+        p.sauvegardeAutomatique();
+    return true;
+}
+
+} // namespace Minuterie
