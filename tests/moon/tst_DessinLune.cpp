@@ -31,18 +31,20 @@ bool estFond(const QImage& image, int x, int y)
     return image.pixelColor(x, y) == kFond;
 }
 
-// The lit share of the disc, counted on the pixels well inside it.
+// The lit share of the disc inside its outline, pixels on the terminator
+// counted for their share of the lit colour.
 double partEclairee(const QImage& image)
 {
-    int dedans = 0;
-    int eclaires = 0;
+    double dedans = 0;
+    double eclaire = 0;
     for (int y = 0; y < kCote; ++y)
         for (int x = 0; x < kCote; ++x)
-            if (std::hypot(x + 0.5 - 280, y + 0.5 - 280) < 245) {
-                ++dedans;
-                eclaires += estEclaire(image, x, y);
+            if (std::hypot(x + 0.5 - 280, y + 0.5 - 280) < 248) {
+                dedans += 1;
+                eclaire += double(kFond.red() - image.pixelColor(x, y).red()) /
+                           (kFond.red() - kEclaire.red());
             }
-    return double(eclaires) / dedans;
+    return eclaire / dedans;
 }
 
 } // namespace
