@@ -47,7 +47,7 @@ QString valeur(const QStringList& lignes, const QString& nom)
 
 } // namespace
 
-// Meeus, example 47.a, with the complete main-problem series.
+// The instant of Meeus's example 47.a, figures of the larger main-problem series.
 void TestCalculLune::lune()
 {
     const Resultat r = lance({QStringLiteral("lune"), QStringLiteral("1992-04-12T00:00:00")});

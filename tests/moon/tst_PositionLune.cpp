@@ -99,7 +99,7 @@ void TestPositionLune::position_data()
     const Champ eclaire = tel(&PositionLune::pourcentageEclaire);
     const Champ aLEst([](const PositionLune& p) { return p.estALEst ? 1.0 : 0.0; });
 
-    // Meeus, example 47.a, with the complete main-problem series.
+    // The instant of Meeus's example 47.a, figures of the larger main-problem series.
     const QDateTime avril1992(QDate(1992, 4, 12), QTime(0, 0), QTimeZone::utc());
     QTest::newRow("1992 jourJulien")
         << avril1992 << tel(&PositionLune::jourJulien) << 2448724.5 << 1e-9;
