@@ -22,6 +22,9 @@ SERIES = [
     ("elp2000-82/elp3_distance.tsv", "kTermesDistance", 0.10326, 105),
 ]
 
+# The program tabulates cos and sin of k times each argument up to this k.
+MULTIPLE_MAX = 8
+
 # Rounded amplitudes the program has always used for these distance terms
 # (published: -2955.96651 and 48.8901 km).
 AMPLITUDES_RETENUES = {
@@ -55,6 +58,8 @@ def serie(dossier, fichier, nom, seuil, attendu):
         amplitude = ligne["A"].strip()
         if abs(float(amplitude)) < seuil:
             continue
+        if max(abs(k) for k in arg) > MULTIPLE_MAX:
+            sys.exit("%s: multiple beyond %d in %s" % (fichier, MULTIPLE_MAX, arg))
         amplitude = AMPLITUDES_RETENUES.get((nom, arg), amplitude)
         termes.append("    {%d, %d, %d, %d, %s}," % (*arg, amplitude))
     if len(termes) != attendu:
