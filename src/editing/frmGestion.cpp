@@ -130,10 +130,12 @@ bool frmGestion::eventFilter(QObject* objet, QEvent* event)
     if (objet == ui_->lisRappel && event->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(event)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            event->accept();
             cmdEdit_Click();
             return true;
         }
         if (touche == Qt::Key_Delete) {
+            event->accept();
             if (ui_->lisRappel->count() > 0)
                 cmdEfface_Click();
             return true;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,12 @@ template <typename T> T* fenetreVisible()
             return f;
     }
     return nullptr;
+}
+
+// The day (0) or month (1) box of an editor.
+inline QLineEdit* boite(QWidget* editeur, int i)
+{
+    return editeur->findChild<QLineEdit*>(QStringLiteral("txt_%1").arg(i));
 }
 
 // A started program for a French user (day before month, "/"), its
