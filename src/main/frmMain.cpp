@@ -72,8 +72,10 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     QFont policeMemo = ui_->txtMemo->font();
     policeMemo.setPointSizeF(kTaillePoliceRappels);
     ui_->txtMemo->setFont(policeMemo);
-    ui_->etiRappel->setContentsMargins(6, 4, 6, 4);
-    ui_->etiRappel2->setContentsMargins(6, 2, 6, 2);
+    ui_->etiRappel->setMargin(6);
+    // The heading's first letter starts a pixel left of the memo laid over it.
+    ui_->etiToday->setIndent(2);
+    ui_->etiRappel2->setMargin(3);
     icones_ = {ui_->imaLune_0,   ui_->imaFerie_0,   ui_->imaAlarme_0, ui_->imaTrim_0,
                ui_->imaLoupe_0,  ui_->imaLoupe_1,   ui_->imaMemo_0,   ui_->imaEfface,
                ui_->imaConfig_0, ui_->imaApropos_0, ui_->imaVeille};
@@ -862,6 +864,9 @@ void frmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeFenetre();
+    // The window manager adds its frame once the window is mapped: placed
+    // again then, so that the frame too stands against the screen's edge.
+    QTimer::singleShot(0, this, &frmMain::placeFenetre);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
