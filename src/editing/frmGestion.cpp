@@ -162,8 +162,14 @@ void frmGestion::finEdition(int position)
 {
     activeGestion(true);
     activateWindow();
-    if (position >= 0) {
-        remplitListe();
+    QListWidget* l = ui_->lisRappel;
+    const int ancienne = etat_.indexEdite - 1;
+    if (position >= 0 && p_.rappels && ancienne >= 0 && ancienne < l->count() &&
+        position < p_.rappels->lisRappel.size()) {
+        // The store keeps its list in the file's order: only the edited
+        // entry moves.
+        delete l->takeItem(ancienne);
+        l->insertItem(position, p_.rappels->lisRappel.at(position));
         selectionne(position);
     }
     ui_->lisRappel->setFocus();

@@ -101,6 +101,8 @@ void TestFrmAjout::ouverture()
     QVERIFY(!f.findChild<QPushButton*>("cmdAjout")->isEnabled());
     QVERIFY(f.findChild<QLabel*>("etiJour")->isHidden());
     QVERIFY(f.findChild<QLabel*>("etiNbJrs")->isHidden());
+    QTest::keyClick(&f, Qt::Key_F1);
+    QCOMPARE(banc.hote.appels.last(), QStringLiteral("ouvreAide"));
     // Against the main window's left edge, centred vertically.
     const QRect ecran = f.screen()->geometry();
     QCOMPARE(f.frameGeometry().right() + 1, ecran.width() - banc.hote.principale.width());
