@@ -19,24 +19,34 @@ helper=$build/bench/main/attente_fenetre
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -1 "$work/display")
 
-# A reminder file of N lines in the French order, sorted as the program keeps it.
+# A reminder file of N lines in the French order, sorted as the program keeps
+# it, with two reminders today (more would stop the start on a warning).
 genere() {
-    python3 - "$1" <<'PY'
+    python3 - "$1" "$(date +%d/%m)" <<'PY'
 import random, sys
 n = int(sys.argv[1])
+aujourdhui = sys.argv[2]
+du_jour = 0
 random.seed(n)
 mots = ["Anniversaire de", "Fête de", "Rendez-vous avec", "Téléphoner à", "Soirée chez"]
 noms = ["Paul", "Lucie", "Hélène", "Marc", "Zoé", "Étienne", "Chloé", "Louis", "Inès", "Hugo"]
 jours = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 lignes = []
 for i in range(n):
-    m = random.randrange(12)
-    d = random.randrange(jours[m]) + 1
+    while True:
+        m = random.randrange(12)
+        d = random.randrange(jours[m]) + 1
+        if f"{d:02d}/{m + 1:02d}" != aujourdhui:
+            break
+        if du_jour < 2:
+            du_jour += 1
+            break
     lignes.append(f"{d:02d}/{m + 1:02d} - {random.choice(mots)} {random.choice(noms)} {i}")
 lignes.sort(key=lambda l: (l[3:5], l[0:2], l[8:].lower()))
 sys.stdout.buffer.write(("\r\n".join(lignes) + "\r\n").encode("utf-8"))
