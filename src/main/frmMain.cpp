@@ -195,8 +195,9 @@ void frmMain::remplitFenetre()
 
     afficheDateTitre();
     afficheSaint();
+    const QList<Rappel> rappels = litRappels();
     if (p_.nbRappels() > 0)
-        afficheRappelsDuJour();
+        afficheRappelsDuJour(rappels);
     if (p_.options.afficherLune)
         afficheLune();
     if (p_.nbRappels() > 0) {
@@ -204,7 +205,7 @@ void frmMain::remplitFenetre()
         ui_->etiNext->show();
         ui_->etiRappel2->setEnabled(true);
         preteNavigation();
-        chercheProchainRappel();
+        chercheProchainRappel(rappels);
         ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
         ui_->etiNum->setToolTip(entoure(p_.messages(u"Base/27")));
         if (p_.options.afficher7Jours)
@@ -396,7 +397,12 @@ QList<Rappel> frmMain::litRappels()
 
 void frmMain::afficheRappelsDuJour()
 {
-    const ListeDuJour l = construitListeDuJour(litRappels(), p_.dateDuJour, dateChangementHeure(),
+    afficheRappelsDuJour(litRappels());
+}
+
+void frmMain::afficheRappelsDuJour(const QList<Rappel>& rappels)
+{
+    const ListeDuJour l = construitListeDuJour(rappels, p_.dateDuJour, dateChangementHeure(),
                                                p_.messages, p_.navigation.alerteSeptVue);
     p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
     if (l.alerte)
@@ -409,7 +415,11 @@ void frmMain::afficheRappelsDuJour()
 
 void frmMain::chercheProchainRappel()
 {
-    const QList<Rappel> rappels = litRappels();
+    chercheProchainRappel(litRappels());
+}
+
+void frmMain::chercheProchainRappel(const QList<Rappel>& rappels)
+{
     NavigationRappels(p_, rappels).chercheProchainRappel();
     montreNavigation();
 }
@@ -470,9 +480,10 @@ void frmMain::rafraichitRappels()
     mnuModif_->setVisible(true);
     ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert_);
     ui_->cmdGestion->setText(p_.messages(u"Base/9"));
-    afficheRappelsDuJour();
+    const QList<Rappel> rappels = litRappels();
+    afficheRappelsDuJour(rappels);
     preteNavigation();
-    chercheProchainRappel();
+    chercheProchainRappel(rappels);
     ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
 }
 

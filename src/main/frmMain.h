@@ -110,6 +110,9 @@ private:
     QDate dateChangementHeure() const;
 
     QList<Rappel> litRappels();
+    // The same, on the reminders just read from the file.
+    void afficheRappelsDuJour(const QList<Rappel>& rappels);
+    void chercheProchainRappel(const QList<Rappel>& rappels);
     void montreNavigation();
     void preteNavigation();
     void cmdNext_Click();
