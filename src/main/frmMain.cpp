@@ -216,6 +216,8 @@ void frmMain::remplitFenetre()
     regleMemoDemarrage();
     ui_->etiAlarme->clear();
     mnuAffiche_->setText(p_.messages(u"Base/11"));
+    if (p_.rechargementEnCours)
+        relanceAlarme();
 }
 
 void frmMain::appliqueTextes()
@@ -578,7 +580,9 @@ void frmMain::appliqueOptionFenetre(int numero, bool memoriser)
         ui_->etiRappel2->setToolTip(p_.messages(u"Tooltip/10"));
         break;
     case Option::kMasquerSaint:
-        disposeSaint();
+        // Without the saints file the line stays hidden whatever is stored.
+        if (!memoriser || FichierTexte::existeSansCasse(p_.chemins.fichierSaintsFrancais()))
+            disposeSaint();
         break;
     case Option::kMemo:
         if (memoriser)
@@ -914,6 +918,7 @@ void frmMain::ouvreTrimestre() {}
 void frmMain::montreTrimestre() {}
 void frmMain::ouvreListeSaints() {}
 void frmMain::finAlarme() {}
+void frmMain::relanceAlarme() {}
 void frmMain::fermeFenetresRappels() {}
 
 void frmMain::ouvreSeptJours() {}

@@ -93,6 +93,8 @@ private slots:
     void fermeSeptJours();
     void ouvreListeSaints();
     void finAlarme();
+    // After a reload: the alarm timer started again when an alarm is set.
+    void relanceAlarme();
     // Closes the windows that hold or edit the reminders before a reload.
     void fermeFenetresRappels();
 

@@ -1,5 +1,6 @@
 #include "EssaiFenetre.h"
 #include "main/frmMain.h"
+#include "platform/real/PremierPlan.h"
 #include "platform/test/PlateformeTest.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
@@ -37,6 +38,8 @@ private slots:
     void iconeRemiseLesPremieresMinutes();
     void quartDHeure();
     void ordreChangeEnCoursDeRoute();
+    void doubleClicSurLaDate();
+    void premierPlan();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp_;
@@ -418,6 +421,36 @@ void TestFrmMain::ordreChangeEnCoursDeRoute()
     QCOMPARE(e.pt.dialogues.boites.size(), 1);
     QVERIFY(e.pt.dialogues.boites.first().estQuestion);
     QCOMPARE(fin.size(), 1);
+}
+
+void TestFrmMain::doubleClicSurLaDate()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    QVERIFY(e.w("etiSaint")->isVisible());
+    QTest::mouseDClick(e.w("etiDate"), Qt::LeftButton);
+    QVERIFY(e.w("etiSaint")->isHidden());
+    QCOMPARE(e.w("etiToday")->y(), 40);
+    QCOMPARE(e.w("etiRappel")->geometry(), QRect(16, 67, 297, 160));
+    QCOMPARE(e.enreg(5).valeur, 1);
+    QTest::mouseDClick(e.w("etiDate"), Qt::LeftButton);
+    QVERIFY(e.w("etiSaint")->isVisible());
+    QCOMPARE(e.w("etiToday")->y(), 56);
+    QCOMPARE(e.enreg(5).valeur, 0);
+}
+
+void TestFrmMain::premierPlan()
+{
+    QWidget fenetre;
+    fenetre.setGeometry(100, 120, 200, 80);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    for (int mode : {1, 2}) {
+        fenetreAuPremierPlan(fenetre, mode);
+        QCOMPARE(fenetre.windowFlags().testFlag(Qt::WindowStaysOnTopHint), mode == 1);
+        QVERIFY(fenetre.isVisible());
+        QCOMPARE(fenetre.geometry(), QRect(100, 120, 200, 80));
+    }
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Mode 1 keeps the window above all others; any other mode releases it. The
+// window keeps its place and size.
+void fenetreAuPremierPlan(QWidget& fenetre, int mode);
