@@ -31,6 +31,8 @@ constexpr int kLargeur = 5145;
 constexpr int kHauteur = 8100;
 constexpr int kCoteIcone = 32;
 constexpr qreal kTaillePoliceRappels = 9.75;
+constexpr qreal kTaillePoliceDateCadre = 9;
+constexpr qreal kTaillePoliceMini = 7;
 
 void peint(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
 {
@@ -438,6 +440,15 @@ void frmMain::montreNavigation()
 {
     const EtatNavigation& nav = p_.navigation;
     ui_->etiNext->setText(nav.etiNext);
+    // Long month and weekday names of some languages: the line gets smaller
+    // rather than cut.
+    QFont police = ui_->etiNext->font();
+    for (qreal taille = kTaillePoliceDateCadre; taille >= kTaillePoliceMini; taille -= 0.5) {
+        police.setPointSizeF(taille);
+        if (QFontMetrics(police).horizontalAdvance(nav.etiNext) <= ui_->etiNext->width())
+            break;
+    }
+    ui_->etiNext->setFont(police);
     ui_->etiRappel2->setText(nav.etiRappel2);
     ui_->cmdNext->setEnabled(nav.cmdNextActif);
     ui_->cmdPrev->setEnabled(nav.cmdPrevActif);

@@ -121,6 +121,10 @@ void TestNavigation::cadre_data()
         << EssaiFenetre::le(2014, 3, 15) << QStringList{"15/03 - Ides", "20/06 - Été"} << 1
         << "Rappel précédent : samedi 15 mars 2014"
         << "Ides aujourd'hui" << true;
+    QTest::newRow("date longue") << EssaiFenetre::le(2012, 10, 1)
+                                 << QStringList{"30/09 - Automne", "20/12 - Hiver"} << 1
+                                 << "Rappel précédent : dimanche 30 septembre 2012"
+                                 << "Hier : Automne" << true;
     QTest::newRow("fin d'année en arrière")
         << EssaiFenetre::le(2014, 1, 5) << QStringList{"03/01 - Janvier", "25/12 - Noël"} << 2
         << "Rappel précédent : mercredi 25 décembre 2013"
@@ -143,6 +147,9 @@ void TestNavigation::cadre()
     QCOMPARE(e.texte("etiNext"), etiNext);
     QCOMPARE(e.texte("etiRappel2"), etiRappel2);
     QCOMPARE(e.bouton("cmdNext")->isEnabled(), suivant);
+    // The date line is never cut.
+    auto* ligne = e.w<QLabel>("etiNext");
+    QVERIFY(QFontMetrics(ligne->font()).horizontalAdvance(etiNext) <= ligne->width());
 }
 
 void TestNavigation::rappelsDuJour_data()
