@@ -206,6 +206,7 @@ void frmMain::remplitFenetre()
         ui_->etiToday->show();
         ui_->etiNext->show();
         ui_->etiRappel2->setEnabled(true);
+        mnuModif_->setVisible(true);
         preteNavigation();
         chercheProchainRappel(rappels);
         ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
@@ -455,28 +456,28 @@ void frmMain::montreNavigation()
     ui_->cmdRefresh->setEnabled(nav.cmdRefreshActif);
 }
 
-void frmMain::cmdNext_Click()
+void frmMain::navigue(void (NavigationRappels::*pas)())
 {
     const QList<Rappel> rappels = litRappels();
-    NavigationRappels(p_, rappels).cmdNext();
+    NavigationRappels navigation(p_, rappels);
+    (navigation.*pas)();
     ui_->etiNum->setText(p_.navigation.etiNum);
     montreNavigation();
+}
+
+void frmMain::cmdNext_Click()
+{
+    navigue(&NavigationRappels::cmdNext);
 }
 
 void frmMain::cmdPrev_Click()
 {
-    const QList<Rappel> rappels = litRappels();
-    NavigationRappels(p_, rappels).cmdPrev();
-    ui_->etiNum->setText(p_.navigation.etiNum);
-    montreNavigation();
+    navigue(&NavigationRappels::cmdPrev);
 }
 
 void frmMain::cmdRefresh_Click()
 {
-    const QList<Rappel> rappels = litRappels();
-    NavigationRappels(p_, rappels).cmdRefresh();
-    ui_->etiNum->setText(p_.navigation.etiNum);
-    montreNavigation();
+    navigue(&NavigationRappels::cmdRefresh);
     ui_->cmdMask->setFocus();
 }
 

@@ -12,6 +12,7 @@ namespace Ui {
 class frmMain;
 }
 class IconeSurvol;
+class NavigationRappels;
 class QMenu;
 class QAction;
 struct Programme;
@@ -117,6 +118,7 @@ private:
     void chercheProchainRappel(const QList<Rappel>& rappels);
     void montreNavigation();
     void preteNavigation();
+    void navigue(void (NavigationRappels::*pas)());
     void cmdNext_Click();
     void cmdPrev_Click();
     void cmdRefresh_Click();
