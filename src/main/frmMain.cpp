@@ -6,7 +6,13 @@
 #include "Navigation.h"
 #include "RappelsDuJour.h"
 #include "Twips.h"
+#include "calendar/Saints.h"
 #include "core/FichierTexte.h"
+#include "editing/frmAjout.h"
+#include "editing/frmEditCadre.h"
+#include "editing/frmEfface.h"
+#include "editing/frmGestion.h"
+#include "moon/DessinLune.h"
 #include "prefs/PaletteApparence.h"
 #include "shell/Aide.h"
 #include "shell/Demarrage.h"
@@ -808,7 +814,7 @@ bool frmMain::toucheFenetre(QKeyEvent* touche)
         demandeEffacement(true);
         return true;
     case Qt::Key_F1:
-        ouvreAide(p_);
+        ::ouvreAide(p_);
         return true;
     case Qt::Key_F2:
         modifieRappelEncadre();
@@ -907,20 +913,84 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 // --- What other subsystems bring ----------------------------------------
 
-void frmMain::afficheSaint() {}
+void frmMain::afficheSaint()
+{
+    // Always run: it also finds this year's movable dates for the other views.
+    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
+    const LigneSaint ligne =
+        saints.affichageSaintsEtDatesDiverses(p_.dateDuJour, p_.fetesAnneeCourante);
+    ui_->etiSaint->setText(ligne.legende);
+    ui_->etiSaint->setToolTip(ligne.infobulle);
+}
 
-void frmMain::afficheLune() {}
+void frmMain::ouvreListeSaints()
+{
+    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
+    saints.afficheFetesProches(p_.plateforme.horloge.aujourdhui(), p_.plateforme.dialogues);
+}
+
+void frmMain::afficheLune()
+{
+    const IconeLune& icone = p_.lune.actualiseLune();
+    QString nom = QStringLiteral("lune");
+    if (icone.image == ImageLune::PleineLune)
+        nom = QStringLiteral("lune-pleine");
+    else if (icone.image == ImageLune::NouvelleLune)
+        nom = QStringLiteral("lune-nouvelle");
+    const QString& dossier = p_.chemins.dossierAppli;
+    const qreal ratio = devicePixelRatioF();
+    ui_->imaLune_0->definitImages(
+        Images::image(dossier, nom, kCoteIcone, ratio),
+        Images::image(dossier, nom + QStringLiteral("-survol"), kCoteIcone, ratio));
+    ui_->imaLune_0->setToolTip(icone.infobulle);
+    luneIconeSpeciale_ = !icone.afficherForme;
+    if (icone.afficherForme) {
+        const int cote = int(ui_->picLune->width() * ratio);
+        QImage forme = imageIconeLune(icone.fraction, icone.estALEst,
+                                      couleurReelle(p_.couleurs.couleurFond, palette()), cote);
+        forme.setDevicePixelRatio(ratio);
+        ui_->picLune->setPixmap(QPixmap::fromImage(forme));
+    }
+    montreLune(isEnabled());
+}
 
 QDate frmMain::dateChangementHeure() const
 {
-    return {};
+    return p_.fetesAnneeCourante.changementHeure;
 }
 
-void frmMain::ouvreAjout() {}
-void frmMain::ouvreGestion() {}
+void frmMain::ouvreAjout()
+{
+    fermeSeptJours();
+    if (!ajout_)
+        ajout_ = std::make_unique<frmAjout>(p_, p_.edition, *this);
+    ajout_->ouvre();
+}
+
+void frmMain::ouvreGestion()
+{
+    fermeSeptJours();
+    if (!gestion_)
+        gestion_ = std::make_unique<frmGestion>(p_, p_.edition, *this);
+    gestion_->ouvre(p_.navigation.indexPremierAVenir);
+}
+
 void frmMain::ouvreImport() {}
-void frmMain::ouvreEditCadre() {}
-void frmMain::ouvreEfface() {}
+
+void frmMain::ouvreEditCadre()
+{
+    fermeSeptJours();
+    (new frmEditCadre(p_, p_.edition, *this))->ouvre();
+}
+
+void frmMain::ouvreEfface()
+{
+    if (!efface_)
+        efface_ = std::make_unique<frmEfface>(p_, *this);
+    ui_->etiRappel2->setAutoFillBackground(true);
+    efface_->ouvre();
+}
+
 void frmMain::ouvreFerie() {}
 void frmMain::ouvreLune() {}
 void frmMain::ouvreAlarme() {}
@@ -928,10 +998,119 @@ void frmMain::ouvreConfig() {}
 void frmMain::ouvreApropos() {}
 void frmMain::ouvreTrimestre() {}
 void frmMain::montreTrimestre() {}
-void frmMain::ouvreListeSaints() {}
 void frmMain::finAlarme() {}
 void frmMain::relanceAlarme() {}
-void frmMain::fermeFenetresRappels() {}
+void frmMain::fermeFenetresRappels()
+{
+    gestion_.reset();
+    ajout_.reset();
+    efface_.reset();
+}
+
+// --- What the reminder editors ask of the window -------------------------
+
+void frmMain::ouvreAide()
+{
+    ::ouvreAide(p_);
+}
+
+void frmMain::regleDateReference(QDate date)
+{
+    p_.dateReference = date;
+}
+
+void frmMain::marqueRappelsModifies()
+{
+    p_.navigation.rappelsModifies = true;
+}
+
+QString frmMain::texteTrouve() const
+{
+    return p_.navigation.texteTrouve;
+}
+
+int frmMain::indexCadre() const
+{
+    return p_.navigation.indexCadre;
+}
+
+int frmMain::jourRappel() const
+{
+    return p_.navigation.jourRappel;
+}
+
+int frmMain::moisRappel() const
+{
+    return p_.navigation.moisRappel;
+}
+
+void frmMain::activeEtiRappel2()
+{
+    ui_->etiRappel2->setEnabled(true);
+}
+
+void frmMain::videEtiRappelSiSansRappel()
+{
+    if (ui_->etiRappel->text() == p_.messages(u"Base/34"))
+        ui_->etiRappel->clear();
+}
+
+void frmMain::afficheCompteur()
+{
+    ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+}
+
+void frmMain::montreEtatNormal()
+{
+    ui_->etiToday->show();
+    ui_->etiNext->show();
+    ui_->imaLoupe_0->setVisible(!septJoursOuvert_);
+    ui_->imaLoupe_1->hide();
+}
+
+void frmMain::montreMnuModif(bool visible)
+{
+    mnuModif_->setVisible(visible);
+}
+
+void frmMain::regleCmdRefresh()
+{
+    p_.navigation.cmdRefreshActif = p_.navigation.positionNavigation != 0;
+    ui_->cmdRefresh->setEnabled(p_.navigation.cmdRefreshActif);
+}
+
+void frmMain::activeCmdRefresh(bool actif)
+{
+    p_.navigation.cmdRefreshActif = actif;
+    ui_->cmdRefresh->setEnabled(actif);
+}
+
+void frmMain::activeCmdPrev(bool actif)
+{
+    p_.navigation.cmdPrevActif = actif;
+    ui_->cmdPrev->setEnabled(actif);
+}
+
+void frmMain::activeCmdNext(bool actif)
+{
+    p_.navigation.cmdNextActif = actif;
+    ui_->cmdNext->setEnabled(actif);
+}
+
+void frmMain::focusCmdMask()
+{
+    ui_->cmdMask->setFocus();
+}
+
+QRect frmMain::geometriePrincipale() const
+{
+    return frameGeometry();
+}
+
+int frmMain::hautEtiRappel2() const
+{
+    return ui_->etiRappel2->mapToGlobal(QPoint(0, 0)).y();
+}
 
 void frmMain::ouvreSeptJours() {}
 

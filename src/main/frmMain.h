@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Rappel.h"
+#include "editing/HoteEdition.h"
 
 #include <QList>
 #include <QTimer>
@@ -12,13 +13,16 @@ namespace Ui {
 class frmMain;
 }
 class IconeSurvol;
+class frmAjout;
+class frmEfface;
+class frmGestion;
 class NavigationRappels;
 class QMenu;
 class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget
+class frmMain : public QWidget, public HoteEdition
 {
     Q_OBJECT
 
@@ -31,16 +35,37 @@ public:
     bool charge();
 
     // What the dialogs call when they hand the window back or change reminders.
-    void activeFenetrePrincipale(bool actif);
+    void activeFenetrePrincipale(bool actif) override;
     void rechargeFenetres();
-    void afficheRappelsDuJour();
-    void chercheProchainRappel();
-    void etatSansRappel();
+    void afficheRappelsDuJour() override;
+    void chercheProchainRappel() override;
+    void etatSansRappel() override;
     // After a change of the reminders: today's list and the next reminder
     // from today again, or the empty state.
     void rafraichitRappels();
     // Deletes the framed reminder (the confirmation dialog calls it on Yes).
-    void effaceRappelAffiche();
+    void effaceRappelAffiche() override;
+
+    // The rest of what the reminder editors ask of the window.
+    void ouvreAide() override;
+    void regleDateReference(QDate date) override;
+    void marqueRappelsModifies() override;
+    QString texteTrouve() const override;
+    int indexCadre() const override;
+    int jourRappel() const override;
+    int moisRappel() const override;
+    void activeEtiRappel2() override;
+    void videEtiRappelSiSansRappel() override;
+    void afficheCompteur() override;
+    void montreEtatNormal() override;
+    void montreMnuModif(bool visible) override;
+    void regleCmdRefresh() override;
+    void activeCmdRefresh(bool actif) override;
+    void activeCmdPrev(bool actif) override;
+    void activeCmdNext(bool actif) override;
+    void focusCmdMask() override;
+    QRect geometriePrincipale() const override;
+    int hautEtiRappel2() const override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
@@ -148,4 +173,9 @@ private:
     // The moon helper sets it on a full-moon or new-moon day, when an icon
     // stands in place of the drawn shape.
     bool luneIconeSpeciale_ = false;
+    // The editors kept from one opening to the next; without a parent, since
+    // the main window is disabled while they are open.
+    std::unique_ptr<frmAjout> ajout_;
+    std::unique_ptr<frmGestion> gestion_;
+    std::unique_ptr<frmEfface> efface_;
 };

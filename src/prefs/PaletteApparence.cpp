@@ -16,7 +16,7 @@ QColor couleurReelle(CouleurApparence c, const QPalette& palette)
     case CouleurSysteme::kTexteBouton:
         return palette.color(QPalette::Active, QPalette::ButtonText);
     case CouleurSysteme::kEspaceTravail:
-        return QColor(171, 171, 171);
+        return QColor(128, 128, 128);
     case CouleurSysteme::kBarreDefilement:
     default:
         return QColor(200, 200, 200);

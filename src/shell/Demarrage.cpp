@@ -87,7 +87,8 @@ void chargeRappels(Programme& p)
     p.rappels.emplace(p.chemins, p.regional, p.locale, pf.dialogues, p.messages, pf.horloge);
     MagasinRappels& r = *p.rappels;
     r.inscritNombreRappels = [&p](int n) {
-        p.prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = qint16(n); });
+        p.prefs.modifie(Enreg::kRappelsEtIcone1,
+                        [n](EnregPreference& e) { e.nombre = qint16(std::min(n, 32767)); });
     };
     r.nbRappels = r.compteRappels();
     if (r.nbRappels > 0) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "about/Diagnostic.h"
+#include "calendar/FetesMobiles.h"
 #include "core/Contexte.h"
+#include "editing/EtatEdition.h"
 #include "i18n/Messages.h"
 #include "main/EtatNavigation.h"
+#include "moon/Lune.h"
 #include "platform/Plateforme.h"
 #include "prefs/Apparences.h"
 #include "prefs/FichierPreferences.h"
@@ -64,6 +67,13 @@ struct Programme
     bool fenetreMasquee = false;
     // The quarter view is open in place of the main window.
     bool trimestreOuvert = false;
+
+    // What the reminder editors share.
+    EtatEdition edition;
+    // The movable dates of this year, found with the saint line at each load.
+    FetesMobiles fetesAnneeCourante;
+    // The Moon of the main window's icon.
+    Lune lune{plateforme.horloge, messages, regional, locale, options};
 
     // The automatic backup, run every quarter of an hour when set.
     std::function<void()> sauvegardeAutomatique;
