@@ -1,5 +1,7 @@
 #include "FenetreEdition.h"
 
+#include "main/Images.h"
+
 #include "HoteEdition.h"
 #include "main/Twips.h"
 
@@ -55,12 +57,12 @@ void selectionneAuFocus(QWidget* boite)
     boite->installEventFilter(new SelectionAuFocus(boite));
 }
 
-QPixmap imageIcone(int icone, bool survol)
+QPixmap imageIcone(const QWidget& fenetre, const QString& dossierAppli, int icone, bool survol)
 {
-    const QString nom = QStringLiteral(":/editing/texte%1%2.svg")
+    const QString nom = QStringLiteral("texte-%1%2")
                             .arg(icone + 1)
-                            .arg(survol ? QStringLiteral("_survol") : QString());
-    return QIcon(nom).pixmap(32, 32);
+                            .arg(survol ? QStringLiteral("-survol") : QString());
+    return Images::image(dossierAppli, nom, 32, fenetre.devicePixelRatioF());
 }
 
 } // namespace FenetreEdition

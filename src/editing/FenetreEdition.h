@@ -15,6 +15,6 @@ void aideF1(QWidget* fenetre, HoteEdition& hote);
 // The box selects its whole content when it gets the focus.
 void selectionneAuFocus(QWidget* boite);
 // The pictures of the add dialog's two text icons; `survol` under the pointer.
-QPixmap imageIcone(int icone, bool survol);
+QPixmap imageIcone(const QWidget& fenetre, const QString& dossierAppli, int icone, bool survol);
 
 } // namespace FenetreEdition

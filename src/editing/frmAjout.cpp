@@ -155,7 +155,8 @@ void frmAjout::reject()
 void frmAjout::montreIcones(int survolee)
 {
     for (int i = 0; i < 2; ++i)
-        icones_[i]->setPixmap(FenetreEdition::imageIcone(i, i == survolee));
+        icones_[i]->setPixmap(
+            FenetreEdition::imageIcone(*this, p_.chemins.dossierAppli, i, i == survolee));
 }
 
 bool frmAjout::eventFilter(QObject* objet, QEvent* event)

@@ -1,5 +1,7 @@
 #include "frmEfface.h"
 
+#include "main/Images.h"
+
 #include "Edition.h"
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
@@ -24,7 +26,8 @@ frmEfface::frmEfface(Programme& programme, HoteEdition& hote, QWidget* parent)
     // A tool window: no close box, no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     FenetreEdition::aideF1(this, hote_);
-    ui_->picArrow->setPixmap(QIcon(QStringLiteral(":/editing/fleche.svg")).pixmap(28, 28));
+    ui_->picArrow->setPixmap(
+        Images::image(p_.chemins.dossierAppli, QStringLiteral("fleche"), 28, devicePixelRatioF()));
     connect(ui_->chkConfirm, &QCheckBox::toggled, this, &frmEfface::chkConfirm_Click);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmEfface::accept);
     connect(ui_->cmdAnnule, &QPushButton::clicked, this, &frmEfface::reject);

@@ -24,8 +24,10 @@ frmIcone::frmIcone(Programme& programme, HoteEdition& hote, QPoint coinAjout, QW
     setWindowTitle(m(u"Config/12"));
     ui_->cmdOK->setText(m(u"Alarme/10"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));
-    ui_->imaIcone_0->setPixmap(FenetreEdition::imageIcone(0, false));
-    ui_->imaIcone_1->setPixmap(FenetreEdition::imageIcone(1, false));
+    ui_->imaIcone_0->setPixmap(
+        FenetreEdition::imageIcone(*this, p_.chemins.dossierAppli, 0, false));
+    ui_->imaIcone_1->setPixmap(
+        FenetreEdition::imageIcone(*this, p_.chemins.dossierAppli, 1, false));
     const QString clic = m(u"Base/22") + QStringLiteral(" : ");
     const QString double_ = m(u"Base/23") + QStringLiteral(" : ");
     const QString bulle = infobulle(m(u"Tooltip/25"));
