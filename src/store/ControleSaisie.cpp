@@ -42,8 +42,10 @@ bool ControleSaisie::controleChiffres(QStringView texte)
 
 int ControleSaisie::annee29Fevrier() const
 {
+    // Up to 29 February itself this year's can still come: on that day it
+    // is today's date.
     const QDate aujourdhui = horloge_.aujourdhui();
-    return aujourdhui.dayOfYear() < 60 ? aujourdhui.year() : aujourdhui.year() + 1;
+    return aujourdhui.month() <= 2 ? aujourdhui.year() : aujourdhui.year() + 1;
 }
 
 bool ControleSaisie::controle29Fevrier()

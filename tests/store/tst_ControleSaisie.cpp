@@ -41,6 +41,7 @@ private slots:
     void dateImpossible();
     void jourEtDelai_data();
     void jourEtDelai();
+    void vingtNeufFevrierAnneeBissextile_data();
     void vingtNeufFevrierAnneeBissextile();
     void vingtNeufFevrierAnneeCommune_data();
     void vingtNeufFevrierAnneeCommune();
@@ -165,10 +166,21 @@ void TestControleSaisie::jourEtDelai()
     QVERIFY(b.dialogues.boites.isEmpty());
 }
 
+void TestControleSaisie::vingtNeufFevrierAnneeBissextile_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QString>("joursRestants");
+    // On 10 March 2015 the next 29 February is in 2016.
+    QTest::newRow("10 mars 2015") << k10Mars2015 << u"dans 356 jours "_qs;
+    // On 29 February 2016 that very day is the next one.
+    QTest::newRow("29 février 2016") << QDate(2016, 2, 29) << u"Aujourd'hui : "_qs;
+}
+
 void TestControleSaisie::vingtNeufFevrierAnneeBissextile()
 {
-    // On 10 March 2015 the next 29 February is in 2016: no question.
-    Banc b;
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QString, joursRestants);
+    Banc b(aujourdhui);
     AffichageDate affichage;
     QVERIFY(b.controle.controleDateSaisie(AppelantDate::Ajout, 29, 2, affichage));
     QVERIFY(b.dialogues.boites.isEmpty());
@@ -176,7 +188,7 @@ void TestControleSaisie::vingtNeufFevrierAnneeBissextile()
     QVERIFY(affichage.afficher);
     QCOMPARE(affichage.date, QDate(2016, 2, 29));
     QCOMPARE(affichage.jourSemaine, u"lundi"_qs);
-    QCOMPARE(affichage.joursRestants, u"dans 356 jours "_qs);
+    QCOMPARE(affichage.joursRestants, joursRestants);
 }
 
 void TestControleSaisie::vingtNeufFevrierAnneeCommune_data()
