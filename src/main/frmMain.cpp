@@ -987,8 +987,10 @@ void frmMain::ouvreEfface()
 {
     if (!efface_)
         efface_ = std::make_unique<frmEfface>(p_, *this);
-    ui_->etiRappel2->setAutoFillBackground(true);
     efface_->ouvre();
+    // The busy state made the frame transparent: it stays opaque, so the
+    // reminder asked about stands out.
+    ui_->etiRappel2->setAutoFillBackground(true);
 }
 
 void frmMain::ouvreFerie() {}

@@ -297,6 +297,9 @@ void TestNavigation::confirmationParLaFenetreDediee()
     e.ecritRappels({"20/06 - Été"});
     QVERIFY(e.demarre());
     e.touche(Qt::Key_Delete);
+    // The window is busy, the frame asked about stays opaque.
+    QVERIFY(!e.fenetre->isEnabled());
+    QVERIFY(e.w<QLabel>("etiRappel2")->autoFillBackground());
     QTest::mouseDClick(e.w<QLabel>("etiRappel2"), Qt::LeftButton);
     QCOMPARE(e.octets("NUVALDO.NVD"), QByteArray("20/06 - Été\r\n"));
     QVERIFY(e.pt.dialogues.boites.isEmpty());
