@@ -6,14 +6,30 @@
 
 namespace Memo {
 
+namespace {
+
+// Blanks only: a line break at either end of a half is part of the memo.
+QString sansBlancs(const QString& texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte.at(debut) == u' ')
+        ++debut;
+    while (fin > debut && texte.at(fin - 1) == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+} // namespace
+
 QString litMemo(FichierPreferences& prefs)
 {
-    return prefs.lit(Enreg::kMemo1).texte.trimmed() + prefs.lit(Enreg::kMemo2).texte.trimmed();
+    return sansBlancs(prefs.lit(Enreg::kMemo1).texte) + sansBlancs(prefs.lit(Enreg::kMemo2).texte);
 }
 
 bool memoNonVide(FichierPreferences& prefs)
 {
-    return !prefs.lit(Enreg::kMemo1).texte.trimmed().isEmpty();
+    return !sansBlancs(prefs.lit(Enreg::kMemo1).texte).isEmpty();
 }
 
 void ecritMemo(FichierPreferences& prefs, const QString& texte)

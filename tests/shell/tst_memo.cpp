@@ -13,6 +13,7 @@ private slots:
     void init();
     void troisCentUniemeCaractere();
     void moitiesDesEnregistrements();
+    void blancsDesMoitiesNonGardes_data();
     void blancsDesMoitiesNonGardes();
     void caracteresDeDeuxOctets();
     void retourALaLigne();
@@ -100,12 +101,31 @@ void TestMemo::moitiesDesEnregistrements()
     QCOMPARE(nv2.mid(7 * 188 + 4, 150), QByteArray(150, ' '));
 }
 
+void TestMemo::blancsDesMoitiesNonGardes_data()
+{
+    QTest::addColumn<QString>("premier");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("memo");
+
+    QTest::newRow("blancs") << "  Acheter du pain   "
+                            << "   et du lait  "
+                            << "Acheter du painet du lait";
+    // Only blanks go: line breaks at the ends of a half stay.
+    const QString ligne(148, u'a');
+    QTest::newRow("ligne finie au bout de la première moitié") << ligne + "\r\n"
+                                                               << "lait" << ligne + "\r\nlait";
+    QTest::newRow("ligne finie en fin de mémo") << "pain\r\n" << QString() << "pain\r\n";
+}
+
 void TestMemo::blancsDesMoitiesNonGardes()
 {
-    ecritMemo(QStringLiteral("  Acheter du pain   "), QStringLiteral("   et du lait  "));
+    QFETCH(QString, premier);
+    QFETCH(QString, second);
+    QFETCH(QString, memo);
+    ecritMemo(premier, second);
     QPlainTextEdit* boite = ouvre();
-    QCOMPARE(boite->toPlainText(), QStringLiteral("Acheter du painet du lait"));
-    QCOMPARE(e_->programme->texteMemo, QStringLiteral("Acheter du painet du lait"));
+    QCOMPARE(e_->programme->texteMemo, memo);
+    QCOMPARE(boite->toPlainText(), QString(memo).replace("\r\n", "\n"));
 }
 
 void TestMemo::caracteresDeDeuxOctets()
