@@ -98,6 +98,12 @@ void TestCadre::editionCadreAnnulee()
     banc.hote.appels.clear();
     boite(f, 0)->clear();
     QTest::keyClicks(boite(f, 0), QStringLiteral("11"));
+    // Two digits at most: a third would shift the line's fixed positions.
+    boite(f, 0)->setFocus();
+    QCoreApplication::processEvents();
+    boite(f, 0)->home(false);
+    QTest::keyClicks(boite(f, 0), QStringLiteral("0"));
+    QCOMPARE(boite(f, 0)->text(), QStringLiteral("11"));
     QTest::keyClick(f, Qt::Key_Escape);
     QTRY_VERIFY(!f);
     QCOMPARE(banc.lignesFichier(), kListe);

@@ -66,6 +66,7 @@ private slots:
     void deplacements_data();
     void deplacements();
     void chiffresSeulement();
+    void deuxChiffresAuPlus();
     void joursRestants_data();
     void joursRestants();
     void trenteEtUnAvril();
@@ -173,6 +174,24 @@ void TestFrmAjout::chiffresSeulement()
     QCOMPARE(a.boites()[0].texte, QStringLiteral("Ce sont des chiffres qu'il faut inscrire !"));
     QCOMPARE(a.boites()[0].titre, QStringLiteral("Eh ! Réveillez-vous !"));
     QVERIFY(a.banc.etat.saisie.verifChiffresOk);
+}
+
+void TestFrmAjout::deuxChiffresAuPlus()
+{
+    // A third digit typed in front would shift the line's fixed positions.
+    Ajout a(kDeux);
+    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    a.saisit(QStringLiteral("05"), QStringLiteral("12"), QStringLiteral("x"));
+    for (QLineEdit* b : {a.jour(), a.mois()}) {
+        b->setFocus();
+        b->home(false);
+        QTest::keyClicks(b, QStringLiteral("0"));
+    }
+    QCOMPARE(a.jour()->text(), QStringLiteral("05"));
+    QCOMPARE(a.mois()->text(), QStringLiteral("12"));
+    QTest::mouseClick(a.cmdAjout(), Qt::LeftButton);
+    QCOMPARE(a.banc.lignesFichier(),
+             (QStringList{kDeux[0], QStringLiteral("05/12 - x"), kDeux[1]}));
 }
 
 void TestFrmAjout::joursRestants_data()
