@@ -1,5 +1,7 @@
 #include "EssaiFenetre.h"
 
+#include <QMenu>
+
 // Today's reminders and the framed next reminder of the main window, driven
 // through its buttons and keys.
 class TestNavigation : public QObject
@@ -17,6 +19,8 @@ private slots:
     void effacement();
     void dernierRappelEfface();
     void confirmationParLaFenetreDediee();
+    void menuContextuel_data();
+    void menuContextuel();
 
 private:
     struct Etat
@@ -303,6 +307,41 @@ void TestNavigation::confirmationParLaFenetreDediee()
     QTest::mouseDClick(e.w<QLabel>("etiRappel2"), Qt::LeftButton);
     QCOMPARE(e.octets("NUVALDO.NVD"), QByteArray("20/06 - Été\r\n"));
     QVERIFY(e.pt.dialogues.boites.isEmpty());
+}
+
+void TestNavigation::menuContextuel_data()
+{
+    QTest::addColumn<QByteArray>("controle");
+    QTest::addColumn<bool>("ouvert");
+
+    QTest::newRow("fond") << QByteArray() << true;
+    QTest::newRow("ligne de date") << QByteArray("etiNext") << true;
+    QTest::newRow("rappels du jour") << QByteArray("etiRappel") << true;
+    QTest::newRow("cadre") << QByteArray("etiRappel2") << true;
+    QTest::newRow("bandeau de date") << QByteArray("etiDate") << false;
+}
+
+void TestNavigation::menuContextuel()
+{
+    QFETCH(QByteArray, controle);
+    QFETCH(bool, ouvert);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"20/06 - Été"});
+    QVERIFY(e.demarre());
+    auto* menu = e.fenetre->findChild<QMenu*>("mnuContextuel");
+    auto* modif = e.fenetre->findChild<QAction*>("mnuModif");
+    modif->setVisible(false);
+    if (controle.isEmpty()) {
+        const QPoint fond(2, 250);
+        QVERIFY(!e.fenetre->childAt(fond));
+        QTest::mousePress(e.fenetre.get(), Qt::RightButton, {}, fond);
+    } else {
+        QTest::mousePress(e.w(controle.constData()), Qt::RightButton);
+    }
+    QCOMPARE(menu->isVisible(), ouvert);
+    QCOMPARE(modif->isVisible(), ouvert);
+    QCOMPARE(modif->text(), QStringLiteral(" Modifier le rappel encadré "));
+    menu->hide();
 }
 
 QTEST_MAIN(TestNavigation)
