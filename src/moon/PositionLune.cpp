@@ -397,13 +397,24 @@ public:
     }
 
     // "G°N'S''" of a non-negative angle, or "GhNmSs" of an hour value;
-    // S to the hundredth.
-    QString sexagesimal(double x, QStringView motif) const
+    // S to the hundredth. Seconds that round up to 60 carry into the
+    // minutes, and on into G, which wraps at `tour` when one is given.
+    QString sexagesimal(double x, QStringView motif, double tour = 0) const
     {
-        const double g = std::floor(x);
+        double g = std::floor(x);
         const double minutes = 60 * (x - g);
-        const double n = std::floor(minutes);
-        const double s = arrondi(60 * (minutes - n), 100);
+        double n = std::floor(minutes);
+        double s = arrondi(60 * (minutes - n), 100);
+        if (s >= 60) {
+            s -= 60;
+            n += 1;
+        }
+        if (n >= 60) {
+            n -= 60;
+            g += 1;
+        }
+        if (tour > 0 && g >= tour)
+            g -= tour;
         return motif.arg(texte(g), texte(n), texte(s));
     }
 
@@ -463,7 +474,7 @@ void Lune::composeTextes()
     lambda -= 360 * std::floor(lambda / 360);
     if (lambda >= 360 || lambda < 0)
         lambda = 0;
-    p.texteLongitude = QStringLiteral("Longitude = ") + nombres.sexagesimal(lambda, kDegres);
+    p.texteLongitude = QStringLiteral("Longitude = ") + nombres.sexagesimal(lambda, kDegres, 360);
 
     const double beta = degres(p.latitudeLune);
     p.texteLatitude =
@@ -484,7 +495,7 @@ void Lune::composeTextes()
     }
 
     p.texteAscensionDroite =
-        QStringLiteral("Ascension droite = ") + nombres.sexagesimal(p.ascensionDroite, kHeures);
+        QStringLiteral("Ascension droite = ") + nombres.sexagesimal(p.ascensionDroite, kHeures, 24);
     p.texteDeclinaison = QStringLiteral("Déclinaison = ") + signe(p.declinaison) +
                          nombres.sexagesimal(std::fabs(p.declinaison), kDegres);
 

@@ -201,6 +201,11 @@ void TestPositionLune::textes_data()
         << francais << QStringLiteral(":")
         << QDateTime(QDate(2024, 3, 25), QTime(7, 0), QTimeZone::utc())
         << QStringList{QStringLiteral("^Elongation = 179° Est$"), QStringLiteral("^Phase = 100%$")};
+    // Right ascension 12.3999989 h: 12h23m59.996s, written 12h24m0s.
+    QTest::newRow("seconds rounded up to the next minute")
+        << francais << QStringLiteral(":")
+        << QDateTime(QDate(2024, 3, 25), QTime(9, 8), QTimeZone::utc())
+        << QStringList{QStringLiteral("^Ascension droite = 12h24m0s$")};
     QTest::newRow("longitude below zero")
         << francais << QStringLiteral(":")
         << QDateTime(QDate(2024, 10, 15), QTime(18, 0), QTimeZone::utc())
