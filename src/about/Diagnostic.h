@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Messages.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -50,8 +52,9 @@ QString texteRapportDiagnostic(const DonneesRapport& donnees);
 
 namespace Diagnostic {
 inline const QString nomFichier = QStringLiteral("Infos_Nuvaldo.txt");
-inline const QString adresseContact = QStringLiteral("contact@nuvaldo.example");
-inline const QString nomAuteur = QStringLiteral("L'équipe Nuvaldo");
+// The maker, as the built-in French table names the author of its texts.
+inline const QString adresseContact = Messages::infosFrancaises().emailAuteur;
+inline const QString nomAuteur = Messages::infosFrancaises().auteur;
 } // namespace Diagnostic
 
 struct Programme;

@@ -1,5 +1,6 @@
 #include "about/Diagnostic.h"
 #include "core/Contexte.h"
+#include "core/Profil.h"
 
 #include <QTest>
 
@@ -112,6 +113,15 @@ void TestDiagnostic::rapportComplet()
     // The maker's name, indented.
     QVERIFY(lignes.last().startsWith(u' '));
     QCOMPARE(lignes.last().trimmed(), Diagnostic::nomAuteur);
+
+    // The maker is the one the shipped French language file names.
+    const Profil francais(QStringLiteral(NUVALDO_DATA_DIR "/lang/Nuvaldo_FR.lng"));
+    QVERIFY(francais.estCharge());
+    QCOMPARE(lignes.at(21), kMsg23 + QStringLiteral(" : ") +
+                                francais.lit(QStringLiteral("Infos"), QStringLiteral("EmailAuteur"),
+                                             QString(), 64));
+    QCOMPARE(lignes.last().trimmed(),
+             francais.lit(QStringLiteral("Infos"), QStringLiteral("Auteur"), QString(), 48));
 }
 
 void TestDiagnostic::lignesFacultatives_data()
