@@ -57,6 +57,34 @@ constexpr std::array kTable{
     Correspondance{2052, QLocale::Chinese, QLocale::China, 86},
 };
 
+// A language's own name without the regional variant the locale data adds
+// ("español de España", "British English"), as the system names it.
+QString nomNatif(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::French:
+        return QStringLiteral("Français");
+    case QLocale::English:
+        return QStringLiteral("English");
+    case QLocale::German:
+        return QStringLiteral("Deutsch");
+    case QLocale::Spanish:
+        return QStringLiteral("Español");
+    case QLocale::Italian:
+        return QStringLiteral("Italiano");
+    case QLocale::Dutch:
+        return QStringLiteral("Nederlands");
+    case QLocale::Portuguese:
+        return QStringLiteral("Português");
+    default: {
+        QString nom = locale.nativeLanguageName();
+        if (!nom.isEmpty())
+            nom[0] = nom.at(0).toUpper();
+        return nom;
+    }
+    }
+}
+
 } // namespace
 
 qint32 depuisLocale(const QLocale& locale)
@@ -90,10 +118,7 @@ QString nomLangue(qint32 lcid)
     const QLocale locale = versLocale(lcid);
     if (locale.language() == QLocale::C)
         return {};
-    QString nom = locale.nativeLanguageName();
-    if (!nom.isEmpty())
-        nom[0] = nom.at(0).toUpper();
-    return nom + QStringLiteral(" (") + locale.nativeTerritoryName() + u')';
+    return nomNatif(locale) + QStringLiteral(" (") + locale.nativeTerritoryName() + u')';
 }
 
 int codePays(const QLocale& locale)

@@ -14,6 +14,7 @@ private slots:
     void lcidAllerRetour();
     void espagnolAncienEtNouveau();
     void lcidInconnu();
+    void nomLangue_data();
     void nomLangue();
 };
 
@@ -117,10 +118,27 @@ void TestRegional::lcidInconnu()
     QCOMPARE(Lcid::depuisLocale(QLocale(QLocale::French, QLocale::Senegal)), 1036);
 }
 
+void TestRegional::nomLangue_data()
+{
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("nom");
+    // The language as its speakers name it, the territory in brackets, with no
+    // regional variant repeated in the language's name.
+    QTest::newRow("1036") << 1036 << "Français (France)";
+    QTest::newRow("1031") << 1031 << "Deutsch (Deutschland)";
+    QTest::newRow("3084") << 3084 << "Français (Canada)";
+    QTest::newRow("3082") << 3082 << "Español (España)";
+    QTest::newRow("2057") << 2057 << "English (United Kingdom)";
+    QTest::newRow("1033") << 1033 << "English (United States)";
+    QTest::newRow("2055") << 2055 << "Deutsch (Schweiz)";
+    QTest::newRow("1046") << 1046 << "Português (Brasil)";
+}
+
 void TestRegional::nomLangue()
 {
-    QCOMPARE(Lcid::nomLangue(1036), QStringLiteral("Français (France)"));
-    QCOMPARE(Lcid::nomLangue(1031), QStringLiteral("Deutsch (Deutschland)"));
+    QFETCH(int, lcid);
+    QFETCH(QString, nom);
+    QCOMPARE(Lcid::nomLangue(lcid), nom);
 }
 
 QTEST_APPLESS_MAIN(TestRegional)
