@@ -1,5 +1,7 @@
 #include "frmAjout.h"
 
+#include "main/AjustePolice.h"
+
 #include "Edition.h"
 #include "EtatEdition.h"
 #include "FenetreEdition.h"
@@ -58,7 +60,7 @@ void frmAjout::appliqueTextes()
 {
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Tooltip/2"));
-    ui_->etiTitre->setText(m(u"Base/16"));
+    ajustePolice(*ui_->etiTitre, m(u"Base/16"), 10, 7);
     ui_->etiJ->setText(u' ' + p_.locale.toUpper(m(u"Base/31")) + u' ');
     ui_->etiM->setText(u' ' + p_.locale.toUpper(m(u"Base/32")) + u' ');
     ui_->etiTxt->setText(m(u"Base/17") + QStringLiteral(" : "));

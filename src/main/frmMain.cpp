@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AjustePolice.h"
 #include "IconeSurvol.h"
 #include "Images.h"
 #include "Memo.h"
@@ -446,16 +447,7 @@ void frmMain::preteNavigation()
 void frmMain::montreNavigation()
 {
     const EtatNavigation& nav = p_.navigation;
-    ui_->etiNext->setText(nav.etiNext);
-    // Long month and weekday names of some languages: the line gets smaller
-    // rather than cut.
-    QFont police = ui_->etiNext->font();
-    for (qreal taille = kTaillePoliceDateCadre; taille >= kTaillePoliceMini; taille -= 0.5) {
-        police.setPointSizeF(taille);
-        if (QFontMetrics(police).horizontalAdvance(nav.etiNext) <= ui_->etiNext->width())
-            break;
-    }
-    ui_->etiNext->setFont(police);
+    ajustePolice(*ui_->etiNext, nav.etiNext, kTaillePoliceDateCadre, kTaillePoliceMini);
     ui_->etiRappel2->setText(nav.etiRappel2);
     ui_->cmdNext->setEnabled(nav.cmdNextActif);
     ui_->cmdPrev->setEnabled(nav.cmdPrevActif);
