@@ -64,22 +64,31 @@ QString decode(const QByteArray& octets)
     return cp1252.isValid() ? cp1252(octets) : QString::fromLatin1(octets);
 }
 
-QStringList decoupeLignes(const QString& texte)
+QList<QStringView> vuesDesLignes(QStringView texte)
 {
-    QStringList lignes;
+    QList<QStringView> lignes;
+    lignes.reserve(texte.count(u'\n') + 1);
     qsizetype debut = 0;
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lignes.append(texte.mid(debut, i - debut));
-            if (c == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
-                ++i;
-            debut = i + 1;
-        }
+        const QChar c = texte[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lignes.append(texte.sliced(debut, i - debut));
+        if (c == u'\r' && i + 1 < n && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
     }
     if (debut < n)
-        lignes.append(texte.mid(debut));
+        lignes.append(texte.sliced(debut));
+    return lignes;
+}
+
+QStringList decoupeLignes(const QString& texte)
+{
+    QStringList lignes;
+    for (const QStringView ligne : vuesDesLignes(texte))
+        lignes.append(ligne.toString());
     return lignes;
 }
 

@@ -17,8 +17,12 @@ struct Erreur
 
 QString decode(const QByteArray& octets);
 
-// Lines without their ends; a final line break does not open another line.
+// Lines without their ends (CR LF, LF or CR); a final line break does not
+// open another line.
 QStringList decoupeLignes(const QString& texte);
+// The same lines as views into `texte`, without a copy of each: for a file
+// read whole by every operation.
+QList<QStringView> vuesDesLignes(QStringView texte);
 
 // Reads a whole file; on failure sets `erreur` and returns an empty text.
 QString lit(const QString& chemin, Erreur* erreur = nullptr);

@@ -21,3 +21,9 @@ struct JourMois
 
 // Day and month made valid by rolling through the leap year 2000.
 JourMois normaliseJourMois(int jour, int mois);
+
+// Days and months are written with the digits 0 to 9 only.
+constexpr bool estChiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}

@@ -3,7 +3,8 @@
 #include "EtatEdition.h"
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
-#include "PeintureEdition.h"
+#include "i18n/Messages.h"
+#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmEdit.h"
 

@@ -5,8 +5,9 @@
 #include "Edition.h"
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
-#include "PeintureEdition.h"
+#include "i18n/Messages.h"
 #include "main/Twips.h"
+#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmEfface.h"
 

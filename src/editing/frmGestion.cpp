@@ -4,11 +4,12 @@
 #include "EtatEdition.h"
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
-#include "PeintureEdition.h"
 #include "frmEdit.h"
+#include "i18n/Messages.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
+#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmGestion.h"
 

@@ -2,8 +2,9 @@
 
 #include "Edition.h"
 #include "FenetreEdition.h"
-#include "PeintureEdition.h"
+#include "i18n/Messages.h"
 #include "main/Twips.h"
+#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmIcone.h"
 

@@ -40,11 +40,6 @@ bool est(const Entree& e, QStringView section, int cle)
     return e.cle == cle && section == QStringView(e.section);
 }
 
-QString entoure(const QString& t)
-{
-    return u' ' + t + u' ';
-}
-
 // What the program adds to some entries once they are read.
 QString decore(const Entree& e, QString t, bool estFrancais)
 {
@@ -56,7 +51,7 @@ QString decore(const Entree& e, QString t, bool estFrancais)
         return t + QStringLiteral(". ");
     if (est(e, u"Trimestre", 2) || est(e, u"Tooltip", 10) || est(e, u"Tooltip", 11) ||
         (QStringView(e.section) == u"Tooltip" && e.cle >= 13 && e.cle <= 22))
-        return entoure(t);
+        return infobulle(t);
     if (est(e, u"Import", 18))
         return t.replace(QStringLiteral("%%"), estFrancais ? QStringLiteral("Liste_Rappels.txt")
                                                            : QStringLiteral("List.txt"));
@@ -171,9 +166,10 @@ void Messages::synchroniseApparences()
 QList<TexteControle> textesFenetrePrincipale(const Messages& m, bool estFrancais)
 {
     using P = TexteControle::Propriete;
-    const QString veille = entoure(m(u"Base/38") + u' ' + QStringLiteral("[Ctrl + ") +
-                                   (estFrancais ? QStringLiteral("Maj") : QStringLiteral("Shift")) +
-                                   QStringLiteral(" + F11]"));
+    const QString veille =
+        infobulle(m(u"Base/38") + u' ' + QStringLiteral("[Ctrl + ") +
+                  (estFrancais ? QStringLiteral("Maj") : QStringLiteral("Shift")) +
+                  QStringLiteral(" + F11]"));
     return {
         {QStringLiteral("etiToday"), P::Legende, m(u"Base/29") + QStringLiteral(" : ")},
         {QStringLiteral("cmdAjout"), P::Legende, m(u"Base/8")},
@@ -183,16 +179,16 @@ QList<TexteControle> textesFenetrePrincipale(const Messages& m, bool estFrancais
         {QStringLiteral("cmdFin"), P::Legende, m(u"Base/12")},
         {QStringLiteral("mnuAffiche"), P::Legende, m(u"Tooltip/1")},
         {QStringLiteral("mnuApropos"), P::Legende, m(u"Tooltip/4")},
-        {QStringLiteral("imaApropos_0"), P::Infobulle, entoure(m(u"Tooltip/4"))},
+        {QStringLiteral("imaApropos_0"), P::Infobulle, infobulle(m(u"Tooltip/4"))},
         {QStringLiteral("mnuQuit"), P::Legende, m(u"Tooltip/5")},
         {QStringLiteral("mnuAnnuler"), P::Legende, m(u"Alarme/11")},
-        {QStringLiteral("cmdNext"), P::Infobulle, entoure(m(u"Tooltip/7"))},
-        {QStringLiteral("cmdPrev"), P::Infobulle, entoure(m(u"Tooltip/8"))},
-        {QStringLiteral("mnuModif"), P::Legende, entoure(m(u"Tooltip/9"))},
+        {QStringLiteral("cmdNext"), P::Infobulle, infobulle(m(u"Tooltip/7"))},
+        {QStringLiteral("cmdPrev"), P::Infobulle, infobulle(m(u"Tooltip/8"))},
+        {QStringLiteral("mnuModif"), P::Legende, infobulle(m(u"Tooltip/9"))},
         {QStringLiteral("mnuVeille"), P::Legende, m(u"Base/38")},
         {QStringLiteral("etiRappel2"), P::Infobulle, m(u"Tooltip/10")},
         {QStringLiteral("imaAlarme_0"), P::Infobulle, m(u"Tooltip/11")},
-        {QStringLiteral("imaConfig_0"), P::Infobulle, entoure(m(u"Tooltip/12"))},
+        {QStringLiteral("imaConfig_0"), P::Infobulle, infobulle(m(u"Tooltip/12"))},
         {QStringLiteral("imaMemo_0"), P::Infobulle, m(u"Tooltip/13")},
         {QStringLiteral("etiX"), P::Infobulle, m(u"Tooltip/14")},
         {QStringLiteral("imaEfface"), P::Infobulle, m(u"Tooltip/15")},
@@ -205,4 +201,9 @@ QList<TexteControle> textesFenetrePrincipale(const Messages& m, bool estFrancais
         {QStringLiteral("imaTrim_0"), P::Infobulle, m(u"Trimestre/2")},
         {QStringLiteral("imaVeille"), P::Infobulle, veille},
     };
+}
+
+QString infobulle(const QString& texte)
+{
+    return u' ' + texte + u' ';
 }

@@ -89,4 +89,7 @@ struct TexteControle
     QString texte;
 };
 
+// A tooltip shows with one blank before and after its text.
+QString infobulle(const QString& texte);
+
 QList<TexteControle> textesFenetrePrincipale(const Messages& messages, bool estFrancais);

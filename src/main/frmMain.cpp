@@ -41,18 +41,6 @@ constexpr qreal kTaillePoliceRappels = 9.75;
 constexpr qreal kTaillePoliceDateCadre = 9;
 constexpr qreal kTaillePoliceMini = 7;
 
-void peint(QWidget* w, QPalette::ColorRole role, const QColor& couleur)
-{
-    QPalette pal = w->palette();
-    pal.setColor(role, couleur);
-    w->setPalette(pal);
-}
-
-QString entoure(const QString& texte)
-{
-    return u' ' + texte + u' ';
-}
-
 // The memo box shows line feeds; the records keep the CR LF pairs of the
 // text as it was always stored.
 QString versStockage(QString texte)
@@ -217,7 +205,7 @@ void frmMain::remplitFenetre()
         preteNavigation();
         chercheProchainRappel(rappels);
         ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
-        ui_->etiNum->setToolTip(entoure(p_.messages(u"Base/27")));
+        ui_->etiNum->setToolTip(infobulle(p_.messages(u"Base/27")));
         if (p_.options.afficher7Jours)
             ouvreSeptJours();
     } else {
@@ -245,7 +233,7 @@ void frmMain::appliqueTextes()
     ui_->etiLang->setText(u' ' + p_.langue.langueSysteme + u' ');
     ui_->Label1->setText(p_.langue.nomLangue);
     ui_->Label2->setText(p_.nomApparence);
-    ui_->etiNbCarac->setToolTip(entoure(m(u"Memo/1")));
+    ui_->etiNbCarac->setToolTip(infobulle(m(u"Memo/1")));
 }
 
 void frmMain::chargeImages()
@@ -285,25 +273,21 @@ void frmMain::disposeSaint()
 void frmMain::peintApparence()
 {
     const JeuCouleurs& c = p_.couleurs;
-    const QPalette& systeme = QApplication::palette();
-    auto reelle = [&](CouleurApparence a) { return couleurReelle(a, systeme); };
-    peint(this, QPalette::Window, reelle(c.couleurFond));
-    peint(ui_->etiDate, QPalette::Window, reelle(c.couleurBandeauDate));
-    peint(ui_->etiDate, QPalette::WindowText, reelle(c.couleurFond));
-    peint(ui_->etiX, QPalette::Window, reelle(c.couleurInfo));
-    peint(ui_->etiNbCarac, QPalette::Window, reelle(c.couleurInfo));
-    peint(ui_->etiRappel, QPalette::Window, reelle(c.couleurChamps));
-    peint(ui_->etiRappel2, QPalette::Window, reelle(c.couleurCadre));
-    peint(ui_->txtMemo, QPalette::Base, reelle(c.couleurCadre));
-    peint(ui_->etiNum, QPalette::WindowText, reelle(c.couleurTexte));
+    peintCouleur(this, QPalette::Window, c.couleurFond);
+    peintCouleur(ui_->etiDate, QPalette::Window, c.couleurBandeauDate);
+    peintCouleur(ui_->etiDate, QPalette::WindowText, c.couleurFond);
+    peintCouleur(ui_->etiX, QPalette::Window, c.couleurInfo);
+    peintCouleur(ui_->etiNbCarac, QPalette::Window, c.couleurInfo);
+    peintCouleur(ui_->etiRappel, QPalette::Window, c.couleurChamps);
+    peintCouleur(ui_->etiRappel2, QPalette::Window, c.couleurCadre);
+    peintCouleur(ui_->txtMemo, QPalette::Base, c.couleurCadre);
+    peintCouleur(ui_->etiNum, QPalette::WindowText, c.couleurTexte);
 }
 
 void frmMain::peintFond(bool actif)
 {
     const JeuCouleurs& c = p_.couleurs;
-    const QPalette& systeme = QApplication::palette();
-    peint(this, QPalette::Window,
-          couleurReelle(actif ? c.couleurFond : c.couleurFondInactif, systeme));
+    peintCouleur(this, QPalette::Window, actif ? c.couleurFond : c.couleurFondInactif);
 }
 
 void frmMain::afficheDateTitre()

@@ -41,14 +41,13 @@ const IconeLune& Lune::choisitIconeLune(double f)
     estPleineLune = false;
     estNouvelleLune = false;
     icone_ = IconeLune();
-    const auto entoure = [](const QString& t) { return u' ' + t + u' '; };
     if (estPleine(f)) {
         icone_.image = ImageLune::PleineLune;
-        icone_.infobulle = entoure(messages_.texte(u"Lune/5"));
+        icone_.infobulle = infobulle(messages_.texte(u"Lune/5"));
         estPleineLune = true;
     } else if (estNouvelle(f)) {
         icone_.image = ImageLune::NouvelleLune;
-        icone_.infobulle = entoure(messages_.texte(u"Lune/6"));
+        icone_.infobulle = infobulle(messages_.texte(u"Lune/6"));
         estNouvelleLune = true;
     } else {
         icone_.image = ImageLune::Generique;

@@ -1,5 +1,8 @@
 #include "PaletteApparence.h"
 
+#include <QApplication>
+#include <QWidget>
+
 QColor couleurReelle(CouleurApparence c, const QPalette& palette)
 {
     if (!c.estSysteme())
@@ -21,4 +24,13 @@ QColor couleurReelle(CouleurApparence c, const QPalette& palette)
     default:
         return QColor(200, 200, 200);
     }
+}
+
+void peintCouleur(QWidget* w, QPalette::ColorRole role, CouleurApparence couleur)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, couleurReelle(couleur, QApplication::palette()));
+    w->setPalette(pal);
+    if (role == QPalette::Window)
+        w->setAutoFillBackground(true);
 }

@@ -1,5 +1,6 @@
 #include "ControleSaisie.h"
 
+#include "core/Rappel.h"
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -30,7 +31,7 @@ ControleSaisie::ControleSaisie(DrapeauxSaisie& drapeaux, Dialogues& dialogues,
 bool ControleSaisie::controleChiffres(QStringView texte)
 {
     for (const QChar c : texte) {
-        if (c < u'0' || c > u'9') {
+        if (!estChiffre(c)) {
             dialogues_.message(messages_.texte(u"Erreur/5"), messages_.texte(u"Erreur/4"),
                                Dialogues::Icone::Aucune);
             drapeaux_.verifChiffresOk = false;

@@ -1,16 +1,13 @@
 #include "ListeTriee.h"
 
+#include "core/Rappel.h"
+
 #include <algorithm>
 
 namespace {
 
 // Every key starts with "mm/dd - ".
 constexpr qsizetype kEntete = 8;
-
-bool estChiffre(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 bool aEnteteFixe(QStringView cle)
 {

@@ -6,10 +6,11 @@
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "store/LignesTexte.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -18,11 +19,6 @@ const QString kTiret = QStringLiteral(" - ");
 
 // Path or file access error, in the numbering FichierTexte uses.
 constexpr int kErreurAcces = 75;
-
-bool estChiffre(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // The number as the file holds it; blanks around it are allowed.
 bool versEntier(QStringView texte, int& valeur)
@@ -64,6 +60,16 @@ struct Morceaux
     QStringView texte;
 
     bool litJourMois(int& j, int& m) const { return versEntier(jour, j) && versEntier(mois, m); }
+
+    // The date made valid; none when the numbers cannot be read.
+    std::optional<JourMois> date() const
+    {
+        int j = 0;
+        int m = 0;
+        if (!litJourMois(j, m))
+            return std::nullopt;
+        return normalise(j, m);
+    }
 };
 
 Morceaux decoupe(QStringView ligne, bool jourAvantMois)
@@ -123,11 +129,7 @@ QList<Rappel> MagasinRappels::litRappels()
     rappels.reserve(lignes.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        int jour = 0;
-        int mois = 0;
-        JourMois jm{0, 0};
-        if (m.litJourMois(jour, mois))
-            jm = normalise(jour, mois);
+        const JourMois jm = m.date().value_or(JourMois{0, 0});
         rappels.append({jm.jour, jm.mois, m.texte.toString()});
     }
     return rappels;
@@ -202,7 +204,7 @@ bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes)
         signale(erreur);
         return false;
     }
-    lignes = vuesDesLignes(contenu);
+    lignes = FichierTexte::vuesDesLignes(contenu);
     return true;
 }
 
@@ -311,14 +313,13 @@ bool MagasinRappels::normaliseFichierRappels()
         const QStringView sep = ligne.mid(2, 1);
         const bool sepConnu = !sep.isEmpty() && (sep == reglages_.sepDate || sep == u"." ||
                                                  sep == u"/" || sep == u"-");
-        int jour = 0;
-        int mois = 0;
-        if (!sepConnu || !decoupe(ligne, reglages_.jourAvantMois).litJourMois(jour, mois)) {
+        const std::optional<JourMois> jm =
+            sepConnu ? decoupe(ligne, reglages_.jourAvantMois).date() : std::nullopt;
+        if (!jm) {
             change = true;
             continue;
         }
-        const JourMois jm = normalise(jour, mois);
-        QString nouvelle = formeLigne(jm.jour, jm.mois, ligne.mid(5));
+        QString nouvelle = formeLigne(jm->jour, jm->mois, ligne.mid(5));
         change = change || nouvelle != ligne;
         gardees.append(std::move(nouvelle));
     }
@@ -338,9 +339,8 @@ bool MagasinRappels::trieFichierRappels()
     bool change = false;
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        int jour = 0;
-        int mois = 0;
-        if (!m.litJourMois(jour, mois)) {
+        const std::optional<JourMois> jm = m.date();
+        if (!jm) {
             cles.append(cleTri(m.mois, m.jour, m.texte, reglages_.sepDate));
             change = change || ligneDeCle(cles.last()) != ligne;
             continue;
@@ -348,11 +348,10 @@ bool MagasinRappels::trieFichierRappels()
         // Keys of the normalised date: a line such as 45/01 would otherwise
         // sort apart from where every later load puts it, and positions in
         // lisABC and the management list would disagree.
-        const JourMois jm = normalise(jour, mois);
-        change = change || !sontDeuxChiffres(m.jour, jm.jour) ||
-                 !sontDeuxChiffres(m.mois, jm.mois) || ligne.mid(2, 1) != reglages_.sepDate ||
+        change = change || !sontDeuxChiffres(m.jour, jm->jour) ||
+                 !sontDeuxChiffres(m.mois, jm->mois) || ligne.mid(2, 1) != reglages_.sepDate ||
                  ligne.mid(5, 3) != kTiret;
-        cles.append(cleNormalisee(jm.jour, jm.mois, m.texte));
+        cles.append(cleNormalisee(jm->jour, jm->mois, m.texte));
     }
     lisABC.remplit(std::move(cles));
     construitTexteRappels();
@@ -408,16 +407,14 @@ bool MagasinRappels::chargeListesRappels()
     cles.reserve(lignes.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        int jour = 0;
-        int mois = 0;
-        if (!m.litJourMois(jour, mois)) {
+        const std::optional<JourMois> jm = m.date();
+        if (!jm) {
             // Spoilt since the start-up repair: left out here, so the file
             // is copied before anything replaces it.
             fichierIllisible_ = true;
             continue;
         }
-        const JourMois jm = normalise(jour, mois);
-        cles.append(cleNormalisee(jm.jour, jm.mois, m.texte));
+        cles.append(cleNormalisee(jm->jour, jm->mois, m.texte));
     }
     lisABC.remplit(std::move(cles));
     // In the order of lisABC, so that one position means one reminder in both.
