@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <algorithm>
+#include <limits>
 
 void appliqueOption(FichierPreferences& prefs, Options& o, int valeur, int numero, bool memoriser)
 {
@@ -44,6 +46,12 @@ void appliqueOption(FichierPreferences& prefs, Options& o, int valeur, int numer
     default:
         break;
     }
+}
+
+void ecritNombreRappels(FichierPreferences& prefs, int nombre)
+{
+    const auto n = qint16(std::clamp(nombre, 0, int(std::numeric_limits<qint16>::max())));
+    prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = n; });
 }
 
 void getPreferencesUser(FichierPreferences& prefs, Options& o)

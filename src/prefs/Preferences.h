@@ -60,6 +60,9 @@ constexpr int kMaximisee = 12;
 void appliqueOption(FichierPreferences& prefs, Options& options, int valeur, int numero,
                     bool memoriser);
 
+// The number of reminders kept in record 1, at most what its 16-bit field holds.
+void ecritNombreRappels(FichierPreferences& prefs, int nombre);
+
 // Reads every option at start (options 1, 4 to 12), the icon texts and the
 // number of fixed holidays.
 void getPreferencesUser(FichierPreferences& prefs, Options& options);

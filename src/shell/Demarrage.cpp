@@ -86,10 +86,7 @@ void chargeRappels(Programme& p)
     Plateforme& pf = p.plateforme;
     p.rappels.emplace(p.chemins, p.regional, p.locale, pf.dialogues, p.messages, pf.horloge);
     MagasinRappels& r = *p.rappels;
-    r.inscritNombreRappels = [&p](int n) {
-        p.prefs.modifie(Enreg::kRappelsEtIcone1,
-                        [n](EnregPreference& e) { e.nombre = qint16(std::min(n, 32767)); });
-    };
+    r.inscritNombreRappels = [&p](int n) { ecritNombreRappels(p.prefs, n); };
     r.nbRappels = r.compteRappels();
     if (r.nbRappels > 0) {
         r.trieFichierRappels();

@@ -26,13 +26,11 @@ void signaleVie(Programme& p)
 
 bool travauxQuartDHeure(Programme& p)
 {
-    const int ordre = ControleRegional::ordreCourant(p.regional.jourAvantMois);
-    if (p.prefs.lit(Enreg::kOrdreJourMois).valeur != ordre &&
-        !ControleRegional::alerteChgtSysteme(p.plateforme.dialogues, p.messages, p.prefs, ordre))
+    if (!ControleRegional::verifieOrdre(p.plateforme.dialogues, p.messages, p.prefs,
+                                        p.regional.jourAvantMois))
         return false;
     p.faits = collecteInfosSysteme(p.plateforme.regional.locale(), p.plateforme.infos);
-    const int n = p.nbRappels();
-    p.prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = qint16(n); });
+    ecritNombreRappels(p.prefs, p.nbRappels());
     ecritInstantaneSysteme(p.prefs, donneesCreation(p));
     if (p.sauvegardeAutomatique)
         p.sauvegardeAutomatique();

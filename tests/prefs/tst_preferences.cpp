@@ -68,6 +68,8 @@ private slots:
     void appliqueOption();
     void fichierIlisibleToutAZero();
     void fichierWindows();
+    void nombreRappels_data();
+    void nombreRappels();
     void joursFixesInitiaux_data();
     void joursFixesInitiaux();
     void decoupeMemo_data();
@@ -160,6 +162,29 @@ void TestPreferences::fichierIlisibleToutAZero()
     QCOMPARE(drapeaux(o), kZero);
     QCOMPARE(o.textesIcones, QStringList({"", "", "", ""}));
     QCOMPARE(o.nbJoursFixes, 0);
+}
+
+void TestPreferences::nombreRappels_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("garde");
+    QTest::newRow("12") << 12 << 12;
+    QTest::newRow("32767") << 32767 << 32767;
+    // Past the 16-bit field the count stays at its largest, never negative.
+    QTest::newRow("100000") << 100000 << 32767;
+}
+
+void TestPreferences::nombreRappels()
+{
+    QFETCH(int, nombre);
+    QFETCH(int, garde);
+    FichierRempli f;
+    ecritNombreRappels(f.prefs, nombre);
+    const EnregPreference e = f.prefs.lit(1);
+    QCOMPARE(int(e.nombre), garde);
+    // The rest of the record stays as it was.
+    QCOMPARE(e.texteCourt, QStringLiteral("court 1"));
+    QCOMPARE(e.texte, QStringLiteral(" texte 1 é"));
 }
 
 void TestPreferences::fichierWindows()

@@ -38,6 +38,7 @@ private slots:
     void iconeRemiseLesPremieresMinutes();
     void quartDHeure();
     void ordreChangeEnCoursDeRoute();
+    void ordreAbsentEcritSansQuestion();
     void doubleClicSurLaDate();
     void premierPlan();
 
@@ -421,6 +422,19 @@ void TestFrmMain::ordreChangeEnCoursDeRoute()
     QCOMPARE(e.pt.dialogues.boites.size(), 1);
     QVERIFY(e.pt.dialogues.boites.first().estQuestion);
     QCOMPARE(fin.size(), 1);
+}
+
+void TestFrmMain::ordreAbsentEcritSansQuestion()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QVERIFY(e.demarre());
+    // A record that reads as 0 (never written, or unreadable) takes the
+    // present order at the quarter, as at start, without a question.
+    e.programme->prefs.modifie(3, [](EnregPreference& r) { r.valeur = 0; });
+    for (int minute = 1; minute <= 15; ++minute)
+        e.fenetre->tic();
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    QCOMPARE(e.enreg(3).valeur, 1);
 }
 
 void TestFrmMain::doubleClicSurLaDate()
