@@ -23,8 +23,7 @@ DialogueEdition::DialogueEdition(SaisieJourMois::Editeur editeur, int largeur, P
     FenetreEdition::aideF1(this, hote_);
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Tooltip/3"));
-    ui_->etiJ->setText(u' ' + p_.locale.toUpper(m(u"Base/31")) + u' ');
-    ui_->etiM->setText(u' ' + p_.locale.toUpper(m(u"Base/32")) + u' ');
+    FenetreEdition::titresJourMois(ui_->etiJ, ui_->etiM, m, p_.locale);
     ui_->cmdOK->setText(m(u"About/5"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));
     // Entries 21 and 22 come with their blanks from the table.

@@ -3,11 +3,14 @@
 #include "main/Images.h"
 
 #include "HoteEdition.h"
+#include "i18n/Messages.h"
 #include "main/Twips.h"
 
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTimer>
@@ -63,6 +66,12 @@ QPixmap imageIcone(const QWidget& fenetre, const QString& dossierAppli, int icon
                             .arg(icone + 1)
                             .arg(survol ? QStringLiteral("-survol") : QString());
     return Images::image(dossierAppli, nom, 32, fenetre.devicePixelRatioF());
+}
+
+void titresJourMois(QLabel* etiJ, QLabel* etiM, const Messages& m, const QLocale& locale)
+{
+    etiJ->setText(u' ' + locale.toUpper(m(u"Base/31")) + u' ');
+    etiM->setText(u' ' + locale.toUpper(m(u"Base/32")) + u' ');
 }
 
 } // namespace FenetreEdition

@@ -3,6 +3,9 @@
 #include <QPixmap>
 
 class HoteEdition;
+class Messages;
+class QLabel;
+class QLocale;
 class QWidget;
 
 // What every editor window does alike.
@@ -16,5 +19,7 @@ void aideF1(QWidget* fenetre, HoteEdition& hote);
 void selectionneAuFocus(QWidget* boite);
 // The pictures of the add dialog's two text icons; `survol` under the pointer.
 QPixmap imageIcone(const QWidget& fenetre, const QString& dossierAppli, int icone, bool survol);
+// The headings over the day and month boxes: " JOUR ", " MOIS ".
+void titresJourMois(QLabel* etiJ, QLabel* etiM, const Messages& messages, const QLocale& locale);
 
 } // namespace FenetreEdition

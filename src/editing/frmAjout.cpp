@@ -62,8 +62,7 @@ void frmAjout::appliqueTextes()
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Tooltip/2"));
     ajustePolice(*ui_->etiTitre, m(u"Base/16"), 10, 7);
-    ui_->etiJ->setText(u' ' + p_.locale.toUpper(m(u"Base/31")) + u' ');
-    ui_->etiM->setText(u' ' + p_.locale.toUpper(m(u"Base/32")) + u' ');
+    FenetreEdition::titresJourMois(ui_->etiJ, ui_->etiM, m, p_.locale);
     ui_->etiTxt->setText(m(u"Base/17") + QStringLiteral(" : "));
     ui_->cmdAjout->setText(m(u"Base/18"));
     ui_->cmdFin->setText(m(u"Base/19"));

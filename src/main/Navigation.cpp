@@ -23,6 +23,20 @@ QString NavigationRappels::texteNumero(int position, int nbRappels)
     return QString::number(position) + QStringLiteral(" / ") + QString::number(nbRappels);
 }
 
+QString NavigationRappels::texteQuestionEffacement(const Messages& m, const QLocale& locale,
+                                                   QDate date, const QString& texte)
+{
+    return m(u"Msg/4") + QStringLiteral(" ?\n\n") +
+           locale.toString(date, QStringLiteral("d MMMM")) + QStringLiteral(" : \n\n") + texte +
+           u'\n';
+}
+
+void NavigationRappels::numeroteEtape()
+{
+    e_.etiNum = e_.positionNavigation >= 0 ? texteNumero(e_.positionNavigation + 1, nbRappels())
+                                           : QString::number(e_.positionNavigation + 1);
+}
+
 int NavigationRappels::indexPremierRappelAVenir() const
 {
     const int annee = aujourdhui_.year();
@@ -183,8 +197,7 @@ void NavigationRappels::cmdNext()
     e_.origineNavigation = 1;
     const int ancienne = e_.positionNavigation;
     e_.positionNavigation = ancienne == -2 ? 0 : ancienne + 1;
-    e_.etiNum = e_.positionNavigation >= 0 ? texteNumero(e_.positionNavigation + 1, n)
-                                           : QString::number(e_.positionNavigation + 1);
+    numeroteEtape();
     e_.indexCadre = e_.indexCadre + 1 > n ? 1 : e_.indexCadre + 1;
     e_.cmdPrevActif = true;
     if (n == e_.positionNavigation + 1)
@@ -208,8 +221,7 @@ void NavigationRappels::cmdPrev()
     --e_.positionNavigation;
     if (e_.positionNavigation == -1)
         e_.positionNavigation = -2;
-    e_.etiNum = e_.positionNavigation >= 0 ? texteNumero(e_.positionNavigation + 1, n)
-                                           : QString::number(e_.positionNavigation + 1);
+    numeroteEtape();
     e_.indexCadre = e_.indexCadre - 1 <= 0 ? n : e_.indexCadre - 1;
     e_.cmdNextActif = true;
     if (e_.positionNavigation == -n - 1)

@@ -30,6 +30,10 @@ public:
     // "1 / 12".
     static QString texteNumero(int position, int nbRappels);
 
+    // The question asked before the framed reminder is deleted by its key.
+    static QString texteQuestionEffacement(const Messages& messages, const QLocale& locale,
+                                           QDate date, const QString& texte);
+
 private:
     int nbRappels() const { return int(rappels_.size()); }
     void litLigne(int index);
@@ -40,6 +44,8 @@ private:
     void afficheRappelTrouve(QDate date);
     void afficheCadreRappel(QDate date);
     QString texteDate() const;
+    // etiNum after a step: "n / total" from the next reminder on, "-n" before it.
+    void numeroteEtape();
 
     EtatNavigation& e_;
     QDate& dateReference_;

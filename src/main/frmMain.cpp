@@ -198,13 +198,7 @@ void frmMain::remplitFenetre()
     if (p_.options.afficherLune)
         afficheLune();
     if (p_.nbRappels() > 0) {
-        ui_->etiToday->show();
-        ui_->etiNext->show();
-        ui_->etiRappel2->setEnabled(true);
-        mnuModif_->setVisible(true);
-        preteNavigation();
-        chercheProchainRappel(rappels);
-        ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+        montreProchainRappel(rappels);
         ui_->etiNum->setToolTip(infobulle(p_.messages(u"Base/27")));
         if (p_.options.afficher7Jours)
             ouvreSeptJours();
@@ -470,17 +464,22 @@ void frmMain::rafraichitRappels()
         etatSansRappel();
         return;
     }
-    ui_->etiToday->show();
-    ui_->etiNext->show();
-    ui_->etiRappel2->setEnabled(true);
-    mnuModif_->setVisible(true);
     ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert_);
     ui_->cmdGestion->setText(p_.messages(u"Base/9"));
     const QList<Rappel> rappels = litRappels();
     afficheRappelsDuJour(rappels);
+    montreProchainRappel(rappels);
+}
+
+void frmMain::montreProchainRappel(const QList<Rappel>& rappels)
+{
+    ui_->etiToday->show();
+    ui_->etiNext->show();
+    ui_->etiRappel2->setEnabled(true);
+    mnuModif_->setVisible(true);
     preteNavigation();
     chercheProchainRappel(rappels);
-    ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+    afficheCompteur();
 }
 
 void frmMain::etatSansRappel()
@@ -522,9 +521,8 @@ void frmMain::demandeEffacement(bool parClavier)
         return;
     }
     if (parClavier) {
-        const QString texte = p_.messages(u"Msg/4") + QStringLiteral(" ?\n\n") +
-                              p_.locale.toString(nav.dateAffichee, QStringLiteral("d MMMM")) +
-                              QStringLiteral(" : \n\n") + nav.texteTrouve + u'\n';
+        const QString texte = NavigationRappels::texteQuestionEffacement(
+            p_.messages, p_.locale, nav.dateAffichee, nav.texteTrouve);
         if (!p_.plateforme.dialogues.question(texte, p_.messages(u"Config/8"),
                                               Dialogues::Icone::Question, true))
             return;

@@ -142,6 +142,8 @@ private:
     void afficheRappelsDuJour(const QList<Rappel>& rappels);
     void chercheProchainRappel(const QList<Rappel>& rappels);
     void montreNavigation();
+    // The frame, its date line and the counter on the next reminder after today.
+    void montreProchainRappel(const QList<Rappel>& rappels);
     void preteNavigation();
     void navigue(void (NavigationRappels::*pas)());
     void cmdNext_Click();
