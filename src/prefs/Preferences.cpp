@@ -153,7 +153,6 @@ void ecritInstantaneSysteme(FichierPreferences& prefs, const DonneesCreation& d)
 void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
 {
     const Messages& m = d.messages;
-    const FaitsSysteme& f = d.faits;
     const auto [memo1, memo2] = decoupeMemo(memoExemple(m));
     const QString blanc = QStringLiteral(" ");
 
@@ -167,56 +166,39 @@ void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
     prefs.modifie(2, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = blanc + m.texte(u"Config/15");
-        e.nombre = qint16(f.codePays);
-        e.texteCourt = f.nomPays;
     });
-    prefs.modifie(3, [&](EnregPreference& e) {
-        e.texte = blanc + m.texte(u"Config/16");
-        e.texteCourt = d.langue.langueSysteme;
-    });
+    prefs.modifie(3, [&](EnregPreference& e) { e.texte = blanc + m.texte(u"Config/16"); });
     prefs.modifie(4, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = blanc + m.texte(u"Config/13");
-        e.texteCourt = d.locale.decimalPoint();
     });
     prefs.modifie(5, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = d.dossierDemarrage;
-        e.texteCourt = heureLocaleTexte(d.maintenant);
     });
     prefs.modifie(6, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte.clear();
-        e.texteCourt = f.formatHeure;
     });
     prefs.modifie(7, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = memo1;
-        e.texteCourt = heureUniverselleTexte(d.maintenantUtc);
     });
     prefs.modifie(8, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = memo2;
-        e.texteCourt = f.formatDateCourte;
     });
     prefs.modifie(9, [&](EnregPreference& e) {
         e.valeur = 0;
         e.texte = d.chemins.dossierAppli;
-        e.texteCourt = f.formatDateLongue;
     });
-    prefs.modifie(10, [&](EnregPreference& e) {
-        e.valeur = 0;
-        e.texteCourt = d.locale.toString(QDate(2008, 12, 31), QLocale::ShortFormat);
-    });
+    prefs.modifie(10, [&](EnregPreference& e) { e.valeur = 0; });
     prefs.modifie(11, [&](EnregPreference& e) { e.valeur = d.langue.lcidSysteme; });
-    prefs.modifie(12, [&](EnregPreference& e) {
-        e.valeur = 0;
-        e.texte = tailleEcranTexte(f);
-    });
-    prefs.modifie(13, [&](EnregPreference& e) {
-        e.texte = Dates::dureeDepuisDemarrage(d.msDepuisDemarrage);
-    });
+    prefs.modifie(12, [&](EnregPreference& e) { e.valeur = 0; });
     prefs.modifie(14, [&](EnregPreference& e) { e.texte = d.chemins.dossierDonnees; });
+    // The system snapshot the timer refreshes: country, language, formats,
+    // times, screen size and time since start.
+    ecritInstantaneSysteme(prefs, d);
 
     const QList<JourFixe> jours = joursFixesInitiaux(d.maintenant.date().year(),
                                                      d.langue.lcidSysteme, d.langue.estFrancais, m);
