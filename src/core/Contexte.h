@@ -49,6 +49,8 @@ struct EtatLangue
 };
 
 namespace Appli {
+// The memo holds at most this many characters.
+constexpr int kMaxiMemo = 300;
 inline const QString titre = QStringLiteral("Nuvaldo");
 inline const QString versionTexte = QStringLiteral("1.0.0");
 inline QString titreFenetre()

@@ -10,7 +10,6 @@ using TableMessages::Lecture;
 namespace {
 
 constexpr int kNombreApparences = 6;
-const QString kMaxiMemo = QStringLiteral("300");
 
 QString nomEntree(const Entree& e)
 {
@@ -56,7 +55,7 @@ QString decore(const Entree& e, QString t, bool estFrancais)
         return t.replace(QStringLiteral("%%"), estFrancais ? QStringLiteral("Liste_Rappels.txt")
                                                            : QStringLiteral("List.txt"));
     if (est(e, u"Memo", 1) || est(e, u"Memo", 3))
-        return t.replace(QStringLiteral("%%"), kMaxiMemo);
+        return t.replace(QStringLiteral("%%"), QString::number(Appli::kMaxiMemo));
     return t;
 }
 

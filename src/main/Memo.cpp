@@ -1,5 +1,7 @@
 #include "Memo.h"
 
+#include "core/Contexte.h"
+
 #include "i18n/Messages.h"
 #include "prefs/FichierPreferences.h"
 #include "prefs/Preferences.h"
@@ -41,7 +43,7 @@ void ecritMemo(FichierPreferences& prefs, const QString& texte)
 
 qsizetype longueurAdmise(const QString& texte)
 {
-    qsizetype n = std::min<qsizetype>(texte.size(), kMaxiMemo);
+    qsizetype n = std::min<qsizetype>(texte.size(), Appli::kMaxiMemo);
     while (n > 0) {
         if (n < texte.size() && texte.at(n).isLowSurrogate()) {
             --n;
@@ -63,7 +65,7 @@ QString titreTropLong(const Messages& m)
 QString texteTropLong(const Messages& m)
 {
     QString limite = m(u"Memo/3");
-    limite.replace(QStringLiteral("%%"), QString::number(kMaxiMemo));
+    limite.replace(QStringLiteral("%%"), QString::number(Appli::kMaxiMemo));
     return limite + QStringLiteral(". \n") + m(u"Memo/4") + u'\n';
 }
 

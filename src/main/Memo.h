@@ -8,8 +8,6 @@ class Messages;
 // The memo kept in the text fields of preference records 7 and 8.
 namespace Memo {
 
-constexpr int kMaxiMemo = 300;
-
 // Record 7's half then record 8's, each trimmed.
 QString litMemo(FichierPreferences& prefs);
 // True when record 7 holds some text (the start rule asks it).

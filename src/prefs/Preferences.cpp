@@ -67,7 +67,7 @@ void getPreferencesUser(FichierPreferences& prefs, Options& o)
 QString memoExemple(const Messages& m)
 {
     QString quatorze = m.texte(u"Memo/14");
-    quatorze.replace(QStringLiteral("%%"), QStringLiteral("300"));
+    quatorze.replace(QStringLiteral("%%"), QString::number(Appli::kMaxiMemo));
     const QStringList lignes{
         m.texte(u"Memo/8"),
         m.texte(u"Memo/9") + u'.',
