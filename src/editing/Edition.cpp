@@ -76,13 +76,19 @@ EntreeListe lisEntreeListe(QStringView ligne, bool jourAvantMois)
     return e;
 }
 
+QString questionEffacement(const Messages& messages, const QLocale& locale, QDate date,
+                           const QString& texte)
+{
+    return messages.texte(u"Msg/4") + QStringLiteral(" ?\n\n") +
+           locale.toString(date, QStringLiteral("d MMMM")) + QStringLiteral(" : \n\n") + texte +
+           u'\n';
+}
+
 QString questionEffaceRappel(const Messages& messages, const QLocale& locale,
                              const EntreeListe& entree, QStringView ligne)
 {
-    const QDate date(2000, entree.mois, entree.jour);
-    return messages.texte(u"Msg/4") + QStringLiteral(" ?\n\n") +
-           locale.toString(date, QStringLiteral("d MMMM")) + QStringLiteral(" : \n\n") +
-           locale.toUpper(ligne.mid(8).toString()) + u'\n';
+    return questionEffacement(messages, locale, QDate(2000, entree.mois, entree.jour),
+                              locale.toUpper(ligne.mid(8).toString()));
 }
 
 QString titreAttention(const Messages& messages)

@@ -48,6 +48,9 @@ struct EntreeListe
 };
 EntreeListe lisEntreeListe(QStringView ligne, bool jourAvantMois);
 
+// The question before deleting a reminder of `date` (its day and month).
+QString questionEffacement(const Messages& messages, const QLocale& locale, QDate date,
+                           const QString& texte);
 // The question before deleting one entry of the management list.
 QString questionEffaceRappel(const Messages& messages, const QLocale& locale,
                              const EntreeListe& entree, QStringView ligne);

@@ -23,14 +23,6 @@ QString NavigationRappels::texteNumero(int position, int nbRappels)
     return QString::number(position) + QStringLiteral(" / ") + QString::number(nbRappels);
 }
 
-QString NavigationRappels::texteQuestionEffacement(const Messages& m, const QLocale& locale,
-                                                   QDate date, const QString& texte)
-{
-    return m(u"Msg/4") + QStringLiteral(" ?\n\n") +
-           locale.toString(date, QStringLiteral("d MMMM")) + QStringLiteral(" : \n\n") + texte +
-           u'\n';
-}
-
 void NavigationRappels::numeroteEtape()
 {
     e_.etiNum = e_.positionNavigation >= 0 ? texteNumero(e_.positionNavigation + 1, nbRappels())

@@ -30,10 +30,6 @@ public:
     // "1 / 12".
     static QString texteNumero(int position, int nbRappels);
 
-    // The question asked before the framed reminder is deleted by its key.
-    static QString texteQuestionEffacement(const Messages& messages, const QLocale& locale,
-                                           QDate date, const QString& texte);
-
 private:
     int nbRappels() const { return int(rappels_.size()); }
     void litLigne(int index);

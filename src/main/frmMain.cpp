@@ -9,6 +9,7 @@
 #include "Twips.h"
 #include "calendar/Saints.h"
 #include "core/FichierTexte.h"
+#include "editing/Edition.h"
 #include "editing/frmAjout.h"
 #include "editing/frmEditCadre.h"
 #include "editing/frmEfface.h"
@@ -521,8 +522,8 @@ void frmMain::demandeEffacement(bool parClavier)
         return;
     }
     if (parClavier) {
-        const QString texte = NavigationRappels::texteQuestionEffacement(
-            p_.messages, p_.locale, nav.dateAffichee, nav.texteTrouve);
+        const QString texte =
+            Edition::questionEffacement(p_.messages, p_.locale, nav.dateAffichee, nav.texteTrouve);
         if (!p_.plateforme.dialogues.question(texte, p_.messages(u"Config/8"),
                                               Dialogues::Icone::Question, true))
             return;
