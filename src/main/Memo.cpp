@@ -45,7 +45,9 @@ qsizetype longueurAdmise(const QString& texte)
 {
     qsizetype n = std::min<qsizetype>(texte.size(), Appli::kMaxiMemo);
     while (n > 0) {
-        if (n < texte.size() && texte.at(n).isLowSurrogate()) {
+        // Never half a character, nor half a line break.
+        if (n < texte.size() &&
+            (texte.at(n).isLowSurrogate() || (texte.at(n) == u'\n' && texte.at(n - 1) == u'\r'))) {
             --n;
             continue;
         }

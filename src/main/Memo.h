@@ -16,7 +16,7 @@ bool memoNonVide(FichierPreferences& prefs);
 void ecritMemo(FichierPreferences& prefs, const QString& texte);
 
 // How much of `texte` the memo keeps: at most 300 characters, and no more
-// than the two 150-byte fields hold, a character never cut.
+// than the two 150-byte fields hold, a character or a CR LF pair never cut.
 qsizetype longueurAdmise(const QString& texte);
 
 QString titreTropLong(const Messages& messages);

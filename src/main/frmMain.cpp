@@ -695,10 +695,8 @@ void frmMain::memoModifie()
     QPlainTextEdit* boite = ui_->txtMemo;
     const QString texte = versStockage(boite->toPlainText());
     ui_->etiNbCarac->setText(QString::number(texte.size()));
-    qsizetype admis = Memo::longueurAdmise(texte);
+    const qsizetype admis = Memo::longueurAdmise(texte);
     if (admis < texte.size()) {
-        if (admis > 0 && texte.at(admis - 1) == u'\r')
-            --admis;
         {
             const QSignalBlocker bloque(boite);
             boite->setPlainText(versAffichage(texte.left(admis)));

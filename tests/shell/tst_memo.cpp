@@ -139,6 +139,8 @@ void TestMemo::caracteresDeDeuxOctets()
     QCOMPARE(enreg(8), QString(75, u'é'));
     QCOMPARE(e_->pt.dialogues.boites.size(), 1);
     QCOMPARE(Memo::longueurAdmise(QString(100, u'a') + QString(200, u'é')), qsizetype(200));
+    // A line break at the limit goes whole or not at all.
+    QCOMPARE(Memo::longueurAdmise(QString(299, u'a') + QStringLiteral("\r\nb")), qsizetype(299));
 }
 
 void TestMemo::retourALaLigne()
