@@ -24,6 +24,16 @@ QString sansBlancs(const QString& texte)
 
 } // namespace
 
+QString versStockage(QString texte)
+{
+    return texte.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QString versAffichage(QString texte)
+{
+    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QString litMemo(FichierPreferences& prefs)
 {
     return sansBlancs(prefs.lit(Enreg::kMemo1).texte) + sansBlancs(prefs.lit(Enreg::kMemo2).texte);

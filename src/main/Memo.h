@@ -8,6 +8,11 @@ class Messages;
 // The memo kept in the text fields of preference records 7 and 8.
 namespace Memo {
 
+// The memo box shows line feeds; the records keep the CR LF pairs of the
+// text as it was always stored.
+QString versStockage(QString texte);
+QString versAffichage(QString texte);
+
 // Record 7's half then record 8's, each trimmed.
 QString litMemo(FichierPreferences& prefs);
 // True when record 7 holds some text (the start rule asks it).

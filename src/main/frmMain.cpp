@@ -41,19 +41,6 @@ constexpr int kCoteIcone = 32;
 constexpr qreal kTaillePoliceRappels = 9.75;
 constexpr qreal kTaillePoliceDateCadre = 9;
 constexpr qreal kTaillePoliceMini = 7;
-
-// The memo box shows line feeds; the records keep the CR LF pairs of the
-// text as it was always stored.
-QString versStockage(QString texte)
-{
-    return texte.replace(u'\n', QStringLiteral("\r\n"));
-}
-
-QString versAffichage(QString texte)
-{
-    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 } // namespace
 
 frmMain::frmMain(Programme& programme, QWidget* parent)
@@ -665,7 +652,7 @@ void frmMain::ouvreMemo()
     ui_->etiNbCarac->show();
     ui_->imaEfface->setVisible(!p_.texteMemo.isEmpty());
     p_.evenementsSuspendus = true;
-    ui_->txtMemo->setPlainText(versAffichage(p_.texteMemo));
+    ui_->txtMemo->setPlainText(Memo::versAffichage(p_.texteMemo));
     p_.evenementsSuspendus = false;
     ui_->txtMemo->show();
     ui_->txtMemo->setFocus();
@@ -693,13 +680,13 @@ void frmMain::memoModifie()
     if (p_.evenementsSuspendus)
         return;
     QPlainTextEdit* boite = ui_->txtMemo;
-    const QString texte = versStockage(boite->toPlainText());
+    const QString texte = Memo::versStockage(boite->toPlainText());
     ui_->etiNbCarac->setText(QString::number(texte.size()));
     const qsizetype admis = Memo::longueurAdmise(texte);
     if (admis < texte.size()) {
         {
             const QSignalBlocker bloque(boite);
-            boite->setPlainText(versAffichage(texte.left(admis)));
+            boite->setPlainText(Memo::versAffichage(texte.left(admis)));
         }
         memoModifie();
         boite->moveCursor(QTextCursor::End);
