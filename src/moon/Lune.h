@@ -84,6 +84,9 @@ double jourJulien(const InstantUT& instant);
 // The numbers of a position (every field but the texts).
 void calculeNombres(const InstantUT& instant, PositionLune& position);
 
+// An angle in degrees, with the value of π the texts have always used.
+double degres(double radians);
+
 } // namespace TheorieLune
 
 // What the main window's moon icon shows after a refresh.

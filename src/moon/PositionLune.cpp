@@ -32,11 +32,6 @@ double radians(double degres)
     return degres / kDegresParRadian;
 }
 
-double degres(double radians)
-{
-    return radians * kDegresParRadian;
-}
-
 double reduitTour(double x)
 {
     return x - kTour * std::floor(x / kTour);
@@ -241,6 +236,11 @@ double sommeFigure(const TermeFigure (&termes)[N], const TheorieLune::Arguments&
 
 namespace TheorieLune {
 
+double degres(double radians)
+{
+    return radians * kDegresParRadian;
+}
+
 Arguments arguments(double t)
 {
     const double t2 = t * t;
@@ -363,6 +363,8 @@ NUVALDO_VEX void calculeNombres(const InstantUT& instant, PositionLune& p)
 }
 
 } // namespace TheorieLune
+
+using TheorieLune::degres;
 
 namespace {
 

@@ -9,3 +9,9 @@ int commandeLune(const QStringList& arguments, QTextStream& sortie);
 int commandeLunes(const QStringList& arguments, QTextStream& sortie);
 int commandeFetes(const QStringList& arguments, QTextStream& sortie);
 int commandePaques(const QStringList& arguments, QTextStream& sortie);
+
+// One output line: name=value.
+inline void ecritLigne(QTextStream& sortie, QStringView nom, const QString& valeur)
+{
+    sortie << nom << u'=' << valeur << u'\n';
+}

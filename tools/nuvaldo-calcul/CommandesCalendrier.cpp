@@ -24,7 +24,7 @@ std::optional<int> annee(const QString& texte)
 
 void ecrit(QTextStream& sortie, const QString& nom, QDate date)
 {
-    sortie << nom << u'=' << date.toString(Qt::ISODate) << u'\n';
+    ecritLigne(sortie, nom, date.toString(Qt::ISODate));
 }
 
 } // namespace

@@ -63,21 +63,14 @@ QString nombre(double x)
     return QString::number(x, 'f', 9);
 }
 
-void ecrit(QTextStream& sortie, const char* nom, const QString& valeur)
-{
-    sortie << nom << '=' << valeur << '\n';
-}
-
 QString booleen(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-constexpr double kDegresParRadian = 180 / 3.141592653589;
-
 QString degres(double radians)
 {
-    return nombre(radians * kDegresParRadian);
+    return nombre(TheorieLune::degres(radians));
 }
 
 // Runs `travail` on the Moon module set up for the instant of the command
@@ -100,27 +93,27 @@ int commandeLune(const QStringList& arguments, QTextStream& sortie)
         lune.lireHeureUT();
         lune.calculePositionLune();
         const PositionLune& p = lune.position;
-        ecrit(sortie, "jourJulien", nombre(p.jourJulien));
-        ecrit(sortie, "longitudeLune", degres(p.longitudeLune));
-        ecrit(sortie, "latitudeLune", degres(p.latitudeLune));
-        ecrit(sortie, "distanceLune", nombre(p.distanceLune));
-        ecrit(sortie, "longitudeSoleil", degres(p.longitudeSoleil));
-        ecrit(sortie, "obliquite", degres(p.obliquite));
-        ecrit(sortie, "ascensionDroite", nombre(p.ascensionDroite));
-        ecrit(sortie, "declinaison", nombre(p.declinaison));
-        ecrit(sortie, "elongation", degres(p.elongation));
-        ecrit(sortie, "angleDePhase", degres(p.angleDePhase));
-        ecrit(sortie, "estALEst", booleen(p.estALEst));
-        ecrit(sortie, "pourcentageEclaire", nombre(p.pourcentageEclaire));
-        ecrit(sortie, "texteLongitude", p.texteLongitude);
-        ecrit(sortie, "texteLatitude", p.texteLatitude);
-        ecrit(sortie, "texteDistance", p.texteDistance);
-        ecrit(sortie, "texteParallaxe", p.texteParallaxe);
-        ecrit(sortie, "texteAscensionDroite", p.texteAscensionDroite);
-        ecrit(sortie, "texteDeclinaison", p.texteDeclinaison);
-        ecrit(sortie, "texteElongation", p.texteElongation);
-        ecrit(sortie, "textePhase", p.textePhase);
-        ecrit(sortie, "texteJourHeure", p.texteJourHeure);
+        ecritLigne(sortie, u"jourJulien", nombre(p.jourJulien));
+        ecritLigne(sortie, u"longitudeLune", degres(p.longitudeLune));
+        ecritLigne(sortie, u"latitudeLune", degres(p.latitudeLune));
+        ecritLigne(sortie, u"distanceLune", nombre(p.distanceLune));
+        ecritLigne(sortie, u"longitudeSoleil", degres(p.longitudeSoleil));
+        ecritLigne(sortie, u"obliquite", degres(p.obliquite));
+        ecritLigne(sortie, u"ascensionDroite", nombre(p.ascensionDroite));
+        ecritLigne(sortie, u"declinaison", nombre(p.declinaison));
+        ecritLigne(sortie, u"elongation", degres(p.elongation));
+        ecritLigne(sortie, u"angleDePhase", degres(p.angleDePhase));
+        ecritLigne(sortie, u"estALEst", booleen(p.estALEst));
+        ecritLigne(sortie, u"pourcentageEclaire", nombre(p.pourcentageEclaire));
+        ecritLigne(sortie, u"texteLongitude", p.texteLongitude);
+        ecritLigne(sortie, u"texteLatitude", p.texteLatitude);
+        ecritLigne(sortie, u"texteDistance", p.texteDistance);
+        ecritLigne(sortie, u"texteParallaxe", p.texteParallaxe);
+        ecritLigne(sortie, u"texteAscensionDroite", p.texteAscensionDroite);
+        ecritLigne(sortie, u"texteDeclinaison", p.texteDeclinaison);
+        ecritLigne(sortie, u"texteElongation", p.texteElongation);
+        ecritLigne(sortie, u"textePhase", p.textePhase);
+        ecritLigne(sortie, u"texteJourHeure", p.texteJourHeure);
     });
 }
 
@@ -128,9 +121,9 @@ int commandeLunes(const QStringList& arguments, QTextStream& sortie)
 {
     return avecLune(arguments, [&sortie](Lune& lune) {
         lune.actualiseLune();
-        ecrit(sortie, "estPleineLune", booleen(lune.estPleineLune));
-        ecrit(sortie, "estNouvelleLune", booleen(lune.estNouvelleLune));
-        ecrit(sortie, "datePleineLune", lune.datePleineLune.toString(Qt::ISODate));
-        ecrit(sortie, "dateNouvelleLune", lune.dateNouvelleLune.toString(Qt::ISODate));
+        ecritLigne(sortie, u"estPleineLune", booleen(lune.estPleineLune));
+        ecritLigne(sortie, u"estNouvelleLune", booleen(lune.estNouvelleLune));
+        ecritLigne(sortie, u"datePleineLune", lune.datePleineLune.toString(Qt::ISODate));
+        ecritLigne(sortie, u"dateNouvelleLune", lune.dateNouvelleLune.toString(Qt::ISODate));
     });
 }
