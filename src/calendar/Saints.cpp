@@ -3,6 +3,7 @@
 #include "core/Contexte.h"
 #include "core/FichierTexte.h"
 #include "core/Profil.h"
+#include "core/Rappel.h"
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 
@@ -30,11 +31,6 @@ std::optional<QString> feteQuiTombe(QDate dat, std::initializer_list<Candidat> c
             return c.nom;
     }
     return std::nullopt;
-}
-
-QString deuxChiffres(int n)
-{
-    return QString::number(n % 100).rightJustified(2, u'0');
 }
 
 } // namespace

@@ -27,3 +27,9 @@ constexpr bool estChiffre(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
+
+// A day, a month or the last two digits of a year, on two digits: "05".
+inline QString deuxChiffres(int n)
+{
+    return QString::number(n % 100).rightJustified(2, u'0');
+}

@@ -13,11 +13,6 @@ namespace {
 
 const QString kTiret = QStringLiteral(" - ");
 
-QString deuxChiffres(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 std::optional<QString> texteRaccourci(int chiffre, const QStringList& textesIcones,
