@@ -270,6 +270,11 @@ constexpr Entree kEntrees[] = {
     {u"Erreur", 13, 128,
      u"Le fichier %% n'a pas pu être ouvert. Il a probablement été renommé, déplacé ou effacé",
      Lecture::AuChargement},
+    // The program's own texts, beyond the historical table.
+    {u"Nuvaldo", 1, 256,
+     u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
+     u"été gardée :",
+     Lecture::AuChargement},
 };
 
 } // namespace

@@ -244,10 +244,7 @@ bool MagasinRappels::protegeFichierIllisible()
     if (QFileInfo::exists(chemin())) {
         if (!gardeCopieDatee(true))
             return false;
-        dialogues_.message(QStringLiteral("Le fichier des rappels n'avait pas pu être lu. "
-                                          "Avant qu'il soit remplacé, une copie en a été "
-                                          "gardée :\n") +
-                               derniereCopie_,
+        dialogues_.message(messages_.texte(u"Nuvaldo/1") + u'\n' + derniereCopie_,
                            messages_.texte(u"Base/25"), Dialogues::Icone::Information);
     }
     fichierIllisible_ = false;
