@@ -5,6 +5,8 @@
 #include "i18n/Messages.h"
 #include "platform/test/DialoguesTest.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QStringDecoder>
 #include <QTest>
@@ -140,10 +142,18 @@ void TestMessages::tableFrancaise()
 void TestMessages::tableFrancaiseTientDansSesLongueurs()
 {
     // A reader with the entry's buffer must give back the whole French text.
+    // The historical entries come first; the program's own texts follow in
+    // a section of their own.
     const QStringList noms = Messages::noms();
-    QCOMPARE(noms.size(), 229);
+    const auto propres = std::find_if(noms.begin(), noms.end(), [](const QString& nom) {
+        return nom.startsWith(QStringLiteral("Nuvaldo/"));
+    });
+    QCOMPARE(propres - noms.begin(), 229);
     QCOMPARE(noms.first(), QStringLiteral("Skin/0"));
-    QCOMPARE(noms.last(), QStringLiteral("Erreur/13"));
+    QCOMPARE(*(propres - 1), QStringLiteral("Erreur/13"));
+    QVERIFY(std::all_of(propres, noms.end(), [](const QString& nom) {
+        return nom.startsWith(QStringLiteral("Nuvaldo/"));
+    }));
     QCOMPARE(QSet<QString>(noms.begin(), noms.end()).size(), noms.size());
     for (const QString& nom : noms) {
         const QString t = Messages::texteFrancais(nom);
@@ -428,9 +438,10 @@ void TestMessages::fichierFrancaisFormat()
         if (ligne.startsWith(u'['))
             sections.append(ligne);
     }
-    QCOMPARE(sections, QStringList({"[Infos]", "[Skin]", "[Base]", "[Fete]", "[Jours]", "[Import]",
-                                    "[Lune]", "[Gestion]", "[Config]", "[Alarme]", "[Memo]",
-                                    "[About]", "[Msg]", "[Trimestre]", "[Tooltip]", "[Erreur]"}));
+    QCOMPARE(sections,
+             QStringList({"[Infos]", "[Skin]", "[Base]", "[Fete]", "[Jours]", "[Import]", "[Lune]",
+                          "[Gestion]", "[Config]", "[Alarme]", "[Memo]", "[About]", "[Msg]",
+                          "[Trimestre]", "[Tooltip]", "[Erreur]", "[Nuvaldo]"}));
 }
 
 void TestMessages::textesFenetrePrincipale()
