@@ -10,6 +10,7 @@
 #include "shell/Programme.h"
 #include "ui_frmConfig.h"
 
+#include <QCheckBox>
 #include <QCollator>
 #include <QScreen>
 #include <QShortcut>
@@ -20,6 +21,17 @@ namespace {
 constexpr int kLargeur = 5145;
 constexpr int kHauteur = 4440;
 constexpr int kBordDroit = 60;
+
+// A check box whose caption would be cut takes a smaller font instead.
+void ajusteCase(QCheckBox* c)
+{
+    QFont police = c->font();
+    for (qreal taille = police.pointSizeF(); taille > 7 && c->sizeHint().width() > c->width();
+         taille -= 0.5) {
+        police.setPointSizeF(taille - 0.5);
+        c->setFont(police);
+    }
+}
 
 // The names in the order a sorted list shows them.
 QStringList trie(QStringList noms)
@@ -75,7 +87,9 @@ void frmConfig::remplit()
         QCheckBox* c = chkOpt(option);
         c->setText(m(QStringLiteral("Config/%1").arg(option == 1 ? 1 : option - 2)));
         c->setChecked(cases.value(option));
-        peintCouleur(c, QPalette::Window, p_.couleurs.couleurFond);
+        // Transparent, on the window's skin colour.
+        c->setAutoFillBackground(false);
+        ajusteCase(c);
     }
     ui_->cmdDemarrage->setText(m(u"Config/17"));
     ui_->etiApparence->setText(m(u"Base/6") + QStringLiteral(" : "));

@@ -1,6 +1,7 @@
 #include "about/frmApropos.h"
 #include "about/frmLogiciels.h"
 #include "shell/Accessibilite.h"
+#include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ private slots:
     void liens();
     void autresLogiciels();
     void nomsAccessibles();
+    void captures_data();
+    void captures();
 };
 
 void TestFrmApropos::ouverture()
@@ -211,6 +214,43 @@ void TestFrmApropos::nomsAccessibles()
     auto* f = ouverte<frmApropos>();
     QVERIFY(f);
     QCOMPARE(controlesSansNom(f), QStringList());
+    f->close();
+}
+
+void TestFrmApropos::captures_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::Belgium) << "apropos-fr";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "apropos-en";
+}
+
+void TestFrmApropos::captures()
+{
+    if (!captureDemandee())
+        QSKIP("NUVALDO_CAPTURES names no folder");
+    QFETCH(QLocale, locale);
+    QFETCH(QString, nom);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1), locale);
+    QVERIFY(e.demarre());
+    QFile turc(e.donnees() + QStringLiteral("lang/Nuvaldo_TR.lng"));
+    QVERIFY(turc.open(QIODevice::WriteOnly));
+    turc.write("[Infos]\r\nLangInEnglish=Turkish\r\nLangInLocal=Türkçe\r\nAuteur=Ayşe\r\n");
+    turc.close();
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QTest::mouseClick(drapeau(f, 1), Qt::LeftButton);
+    capture(f, nom);
+    f->findChild<QTimer*>("timFin")->stop();
+    f->findChild<QTimer*>("timPat")->start(1);
+    QTRY_VERIFY(f->findChild<QLabel*>("etiCoucou")->isVisible());
+    capture(f, nom + QStringLiteral("-coucou"));
+    QTest::mouseClick(f->findChild<QPushButton*>("cmdLogs"), Qt::LeftButton);
+    auto* l = ouverte<frmLogiciels>();
+    QVERIFY(l);
+    capture(l, QStringLiteral("logiciels-") + nom.right(2));
+    l->close();
     f->close();
 }
 

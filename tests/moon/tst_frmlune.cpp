@@ -1,5 +1,6 @@
 #include "moon/frmLune.h"
 #include "shell/Accessibilite.h"
+#include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ private slots:
     void fermeture_data();
     void fermeture();
     void nomsAccessibles();
+    void captures_data();
+    void captures();
 };
 
 // Published phases: full moon 25 March 2024 07:00 UT, then new moon 8 April
@@ -124,6 +127,31 @@ void TestFrmLune::nomsAccessibles()
     QVERIFY(f);
     QTest::mouseClick(f->findChild<QLabel*>("etiJourHeure"), Qt::LeftButton);
     QCOMPARE(controlesSansNom(f), QStringList());
+    f->close();
+}
+
+void TestFrmLune::captures_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "lune-fr";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "lune-en";
+}
+
+void TestFrmLune::captures()
+{
+    if (!captureDemandee())
+        QSKIP("NUVALDO_CAPTURES names no folder");
+    QFETCH(QLocale, locale);
+    QFETCH(QString, nom);
+    EssaiFenetre e(EssaiFenetre::le(2024, 3, 20, 9, 0), locale);
+    QVERIFY(e.demarre());
+    e.clicIcone("imaLune_0");
+    frmLune* f = fenetreLune();
+    QVERIFY(f);
+    capture(f, nom);
+    QTest::mouseClick(f->findChild<QLabel*>("etiJourHeure"), Qt::LeftButton);
+    capture(f, nom + QStringLiteral("-details"));
     f->close();
 }
 

@@ -1,6 +1,7 @@
 #include "core/Profil.h"
 #include "prefs/frmConfig.h"
 #include "shell/Accessibilite.h"
+#include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ private slots:
     void langueAnglaise();
     void demarrageAutomatique();
     void nomsAccessibles();
+    void captures_data();
+    void captures();
 };
 
 void TestFrmConfig::ouverture()
@@ -294,6 +297,32 @@ void TestFrmConfig::nomsAccessibles()
     frmConfig* f = ouvre(e);
     QVERIFY(f);
     QCOMPARE(controlesSansNom(f), QStringList());
+    f->close();
+}
+
+void TestFrmConfig::captures_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "config-fr";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "config-en";
+}
+
+void TestFrmConfig::captures()
+{
+    if (!captureDemandee())
+        QSKIP("NUVALDO_CAPTURES names no folder");
+    QFETCH(QLocale, locale);
+    QFETCH(QString, nom);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1), locale);
+    QVERIFY(e.demarre());
+    frmConfig* f = ouvre(e);
+    QVERIFY(f);
+    capture(e.fenetre.get(), nom + QStringLiteral("-principale"));
+    capture(f, nom);
+    QTest::mouseClick(w<QPushButton>(f, "cmdDemarrage"), Qt::LeftButton);
+    QTest::mouseClick(chkOpt(f, 8), Qt::LeftButton);
+    capture(f, nom + QStringLiteral("-modifiee"));
     f->close();
 }
 
