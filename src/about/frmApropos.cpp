@@ -4,8 +4,8 @@
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "i18n/Messages.h"
+#include "main/Dialogue.h"
 #include "main/Images.h"
-#include "main/Twips.h"
 #include "platform/Shell.h"
 #include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
@@ -13,7 +13,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QSvgRenderer>
 
 namespace {
@@ -56,13 +55,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
       principale_(principale), timPat_(new QTimer(this)), timFin_(new QTimer(this))
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    // A fixed dialog without a taskbar entry.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
+    prepareDialogue(this, kLargeur, kHauteur, [this] { hote_.ouvreAide(); });
 
     const Messages& m = p_.messages;
     const JeuCouleurs& c = p_.couleurs;

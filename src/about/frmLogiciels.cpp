@@ -2,10 +2,11 @@
 
 #include "Apropos.h"
 #include "i18n/Messages.h"
+#include "main/Dialogue.h"
 #include "main/Images.h"
-#include "main/Twips.h"
 #include "platform/Shell.h"
 #include "prefs/PaletteApparence.h"
+#include "shell/Aide.h"
 #include "shell/Programme.h"
 #include "ui_frmLogiciels.h"
 
@@ -19,10 +20,7 @@ frmLogiciels::frmLogiciels(Programme& programme, QWidget* parent)
     : QDialog(parent), p_(programme), ui_(std::make_unique<Ui::frmLogiciels>())
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
+    prepareDialogue(this, kLargeur, kHauteur, [this] { ouvreAide(p_); });
     setWindowModality(Qt::ApplicationModal);
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Nuvaldo/121"));

@@ -4,14 +4,13 @@
 #include "FenetreLune.h"
 #include "core/HoteDialogue.h"
 #include "i18n/Messages.h"
+#include "main/Dialogue.h"
 #include "main/Images.h"
-#include "main/Twips.h"
 #include "shell/Programme.h"
 #include "ui_frmLune.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 namespace {
 constexpr int kLargeur = kLargeurFenetreLune;
@@ -26,13 +25,8 @@ frmLune::frmLune(Programme& programme, HoteDialogue& hote, QPoint coin, QWidget*
             programme.options)
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
+    prepareDialogue(this, kLargeur, kHauteur, [this] { hote_.ouvreAide(); });
     setWindowIcon(Images::icone(p_.chemins.dossierAppli, QStringLiteral("lune")));
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
     connect(ui_->cmdAnnule, &QPushButton::clicked, this, &frmLune::reject);
 
     QPalette palette = this->palette();

@@ -5,7 +5,7 @@
 #include "Preferences.h"
 #include "core/FichierTexte.h"
 #include "i18n/Messages.h"
-#include "main/Twips.h"
+#include "main/Dialogue.h"
 #include "platform/Dossiers.h"
 #include "shell/Programme.h"
 #include "ui_frmConfig.h"
@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -47,12 +46,7 @@ frmConfig::frmConfig(Programme& programme, HoteConfig& hote, QWidget* parent)
     : QDialog(parent), p_(programme), hote_(hote), ui_(std::make_unique<Ui::frmConfig>())
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
+    prepareDialogue(this, kLargeur, kHauteur, [this] { hote_.ouvreAide(); });
     for (int option : Configuration::kOptionsCochables)
         connect(chkOpt(option), &QCheckBox::clicked, this,
                 [this, option] { chkOpt_Click(option); });

@@ -219,10 +219,7 @@ void TestFrmApropos::nomsAccessibles()
 
 void TestFrmApropos::captures_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("nom");
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::Belgium) << "apropos-fr";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "apropos-en";
+    lignesCaptures(QStringLiteral("apropos"), QLocale(QLocale::French, QLocale::Belgium));
 }
 
 void TestFrmApropos::captures()

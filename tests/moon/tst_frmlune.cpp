@@ -132,10 +132,7 @@ void TestFrmLune::nomsAccessibles()
 
 void TestFrmLune::captures_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("nom");
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "lune-fr";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "lune-en";
+    lignesCaptures(QStringLiteral("lune"));
 }
 
 void TestFrmLune::captures()

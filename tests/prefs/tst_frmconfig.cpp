@@ -302,10 +302,7 @@ void TestFrmConfig::nomsAccessibles()
 
 void TestFrmConfig::captures_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("nom");
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "config-fr";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "config-en";
+    lignesCaptures(QStringLiteral("config"));
 }
 
 void TestFrmConfig::captures()
