@@ -98,8 +98,10 @@ void frmConfig::remplit()
     ui_->chkOpt_9->setEnabled(ui_->chkOpt_8->isChecked());
 
     ui_->combApparence->addItems(trie(m.nomsApparences));
+    // A number out of range paints with skin 0, and shows it.
+    const int numero = p_.options.numeroApparence;
     ui_->combApparence->setCurrentText(
-        m.nomsApparences.value(std::clamp(p_.options.numeroApparence, 0, kNombreApparences - 1)));
+        m.nomsApparences.value(numero >= 0 && numero < kNombreApparences ? numero : 0));
 
     QStringList noms;
     for (const Configuration::LangueInstallee& l : std::as_const(langues_))

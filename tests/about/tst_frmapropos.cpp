@@ -67,10 +67,18 @@ void TestFrmApropos::ouverture()
         (QStringList{"English - Nuvaldo team", "French (Français) - Équipe Nuvaldo",
                      "German (Deutsch) - Nuvaldo-Team", "Spanish (Español) - Equipo Nuvaldo"}));
     const QStringList bulles{" English ", " Français ", " Deutsch ", " Español "};
+    // The middle of each flag: the red cross of the Union flag, the white
+    // band of the French one, the red band of the German one, the yellow
+    // band of the Spanish one.
+    const QList<QColor> milieux{QColor(0xc8, 0x10, 0x2e), Qt::white, QColor(0xdd, 0x00, 0x00),
+                                QColor(0xf1, 0xbf, 0x00)};
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(drapeau(f, i)->isVisible(), i < 4);
-        if (i < 4)
-            QCOMPARE(drapeau(f, i)->toolTip(), bulles.at(i));
+        if (i >= 4)
+            continue;
+        QCOMPARE(drapeau(f, i)->toolTip(), bulles.at(i));
+        const QImage image = drapeau(f, i)->pixmap().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), milieux.at(i));
     }
     // Right edges together, bottom at the main window's height.
     const QRect principale = e.fenetre->frameGeometry();

@@ -55,6 +55,7 @@ private slots:
     void luneEtForme();
     void apparenceAllerRetour();
     void nouvelleApparence();
+    void apparenceHorsLimites();
     void sansFichierDeLangue();
     void sansSaints();
     void langueAnglaise();
@@ -201,6 +202,20 @@ void TestFrmConfig::nouvelleApparence()
     QCOMPARE(e.fenetre->palette().color(QPalette::Window), QColor(187, 223, 253));
     QVERIFY(e.fenetre->isVisible());
     QVERIFY(e.fenetre->isEnabled());
+}
+
+// A damaged skin number paints with skin 0, and the list shows that one.
+void TestFrmConfig::apparenceHorsLimites()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    e.option(10, 9);
+    QVERIFY(e.demarre());
+    frmConfig* f = ouvre(e);
+    QVERIFY(f);
+    QCOMPARE(w<QComboBox>(f, "combApparence")->currentText(), QStringLiteral("Sahara(défaut)"));
+    QCOMPARE(f->palette().color(QPalette::Window), QColor(255, 224, 192));
+    f->close();
+    QCOMPARE(e.enreg(10).valeur, 9);
 }
 
 void TestFrmConfig::sansFichierDeLangue()
