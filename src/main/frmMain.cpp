@@ -998,6 +998,7 @@ void frmMain::montreOption(int numero)
 {
     appliqueOptionFenetre(numero, true);
 }
+
 void frmMain::ouvreTrimestre() {}
 void frmMain::montreTrimestre() {}
 void frmMain::finAlarme() {}
