@@ -9,7 +9,7 @@ packages=(
     qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libbenchmark-dev
     xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox
-    tzdata fonts-dejavu-core
+    tzdata fonts-dejavu-core desktop-file-utils
 )
 
 missing=()

@@ -275,6 +275,13 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
      u"été gardée :",
      Lecture::AuChargement},
+    {u"Nuvaldo", 120, 128, u"Découvrez mes autres logiciels", Lecture::AuChargement},
+    {u"Nuvaldo", 121, 128, u"Les autres logiciels de Nuvaldo", Lecture::AuChargement},
+    {u"Nuvaldo", 122, 256,
+     u"Calcule en ligne de commande la position de la Lune, les prochaines pleines et nouvelles "
+     u"lunes, les fêtes mobiles et les jours fériés d'une année",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 123, 128, u"&Visiter la page d'accueil du projet", Lecture::AuChargement},
 };
 
 } // namespace

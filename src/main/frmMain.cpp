@@ -7,6 +7,7 @@
 #include "Navigation.h"
 #include "RappelsDuJour.h"
 #include "Twips.h"
+#include "about/frmApropos.h"
 #include "calendar/Saints.h"
 #include "core/FichierTexte.h"
 #include "editing/Edition.h"
@@ -15,7 +16,9 @@
 #include "editing/frmEfface.h"
 #include "editing/frmGestion.h"
 #include "moon/DessinLune.h"
+#include "moon/frmLune.h"
 #include "prefs/PaletteApparence.h"
+#include "prefs/frmConfig.h"
 #include "shell/Aide.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
@@ -954,10 +957,48 @@ void frmMain::ouvreEfface()
 }
 
 void frmMain::ouvreFerie() {}
-void frmMain::ouvreLune() {}
+
+void frmMain::ouvreLune()
+{
+    (new frmLune(p_, *this, frameGeometry().topLeft()))->ouvre();
+}
+
 void frmMain::ouvreAlarme() {}
-void frmMain::ouvreConfig() {}
-void frmMain::ouvreApropos() {}
+
+void frmMain::ouvreConfig()
+{
+    fermeSeptJours();
+    (new frmConfig(p_, *this))->ouvre();
+}
+
+void frmMain::ouvreApropos()
+{
+    fermeSeptJours();
+    (new frmApropos(p_, *this, frameGeometry()))->ouvre();
+}
+
+void frmMain::fenetrePrincipaleOccupee()
+{
+    activeFenetrePrincipale(false);
+}
+
+void frmMain::fenetrePrincipaleRendue()
+{
+    activeFenetrePrincipale(true);
+    regleCmdRefresh();
+    for (IconeSurvol* i : std::as_const(icones_))
+        i->montreNormale();
+    if (isVisible())
+        activateWindow();
+    if (p_.nbRappels() == 0)
+        etatSansRappel();
+}
+
+void frmMain::montreOption(int numero)
+{
+    appliqueOptionFenetre(numero, true);
+}
+
 void frmMain::ouvreTrimestre() {}
 void frmMain::montreTrimestre() {}
 void frmMain::finAlarme() {}

@@ -2,6 +2,7 @@
 
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
+#include "prefs/HoteConfig.h"
 
 #include <QList>
 #include <QTimer>
@@ -22,7 +23,7 @@ class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget, public HoteEdition
+class frmMain : public QWidget, public HoteEdition, public HoteConfig
 {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
 
     // What the dialogs call when they hand the window back or change reminders.
     void activeFenetrePrincipale(bool actif) override;
-    void rechargeFenetres();
+    void rechargeFenetres() override;
     void afficheRappelsDuJour() override;
     void chercheProchainRappel() override;
     void etatSansRappel() override;
@@ -68,6 +69,11 @@ public:
     int hautEtiRappel2() const override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
+
+    // What the configuration, moon and about windows ask of the window.
+    void fenetrePrincipaleOccupee() override;
+    void fenetrePrincipaleRendue() override;
+    void montreOption(int numero) override;
 
     void afficheDateTitre();
     void peintApparence();

@@ -76,6 +76,25 @@ QImage imageIconeLune(double f, bool estALEst, const QColor& fond, int cote)
     return image;
 }
 
+void dessineBigLune(QPainter& peintre, double f, bool estALEst)
+{
+    peintre.fillRect(QRectF(-650, -50, 6600, 3800), kBleuNuit);
+    dessineFormeLune(peintre, {QPointF(2650, 1850), 1790, kJaunePale, kBleuNuit, kJaunePale}, f,
+                     estALEst);
+}
+
+QImage imageBigLune(double f, bool estALEst, qreal pixelsParTwip)
+{
+    QImage image(int(std::ceil(kLargeurFenetreLune * pixelsParTwip)),
+                 int(std::ceil(kHauteurDessinLune * pixelsParTwip)),
+                 QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.scale(pixelsParTwip, pixelsParTwip);
+    dessineBigLune(peintre, f, estALEst);
+    return image;
+}
+
 QImage imageLune(ImageLune quelle, int cote)
 {
     QImage image = imageVierge(cote, Qt::transparent);

@@ -36,3 +36,13 @@ QImage imageIconeLune(double f, bool estALEst, const QColor& fond, int cote);
 // transparent background, `cote` × `cote` pixels.
 constexpr int kCoteImaLune = 480;
 QImage imageLune(ImageLune image, int cote);
+
+// The moon window's Moon: a disc of radius 1790 twips centred on
+// (2650, 1850) of the window, pale yellow on dark blue, drawn over the band
+// from the window's top down to 3750 twips.
+constexpr int kLargeurFenetreLune = 5145;
+constexpr int kHauteurDessinLune = 3750;
+// Onto a painter whose unit is the twip, origin at the window's corner.
+void dessineBigLune(QPainter& peintre, double f, bool estALEst);
+// That band as an image, `pixelsParTwip` pixels a twip.
+QImage imageBigLune(double f, bool estALEst, qreal pixelsParTwip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class Shell
 {
@@ -9,5 +10,8 @@ public:
 
     // Opens a document with its associated program; false when it could not.
     virtual bool ouvreDocument(const QString& chemin) = 0;
+    // Opens a web page or a new e-mail with the desktop's program; false
+    // when it could not.
+    virtual bool ouvreAdresse(const QUrl& adresse) = 0;
     virtual bool lanceEconomiseurEcran() = 0;
 };

@@ -3,11 +3,11 @@
 #include "about/Diagnostic.h"
 #include "core/Contexte.h"
 #include "core/Dates.h"
+#include "core/FichierTexte.h"
 #include "core/Lcid.h"
 #include "i18n/Messages.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -252,8 +252,7 @@ int creeRaccourciDemarrage(FichierPreferences& prefs, const QString& dossierDema
                                execCite(cible) +
                                QStringLiteral("\nIcon=nuvaldo\nTerminal=false\n"
                                               "X-GNOME-Autostart-enabled=true\n");
-        QSaveFile f(dossierDemarrage + QStringLiteral("nuvaldo.desktop"));
-        if (f.open(QIODevice::WriteOnly) && f.write(entree.toUtf8()) >= 0 && f.commit())
+        if (FichierTexte::ecrit(dossierDemarrage + QStringLiteral("nuvaldo.desktop"), entree))
             resultat = 1;
     }
     prefs.modifie(Enreg::kDemarrage, [&](EnregPreference& e) {

@@ -12,6 +12,8 @@ private slots:
     void forme_data();
     void forme();
     void images();
+    void grandeLune_data();
+    void grandeLune();
 };
 
 namespace {
@@ -110,6 +112,63 @@ void TestDessinLune::images()
         QCOMPARE(image.pixelColor(16, 16).alpha(), 255);
     }
     QVERIFY(imageLune(ImageLune::PleineLune, 32) != imageLune(ImageLune::NouvelleLune, 32));
+}
+
+// The moon window at one pixel for ten twips: the disc is centred on
+// (265, 185) with radius 179, pale yellow (&H63E9FC) on dark blue (&H400000).
+void TestDessinLune::grandeLune_data()
+{
+    QTest::addColumn<double>("f");
+    QTest::addColumn<bool>("estALEst");
+    QTest::addColumn<QList<QPoint>>("eclaires");
+    QTest::addColumn<QList<QPoint>>("sombres");
+
+    // 25 % east: a crescent on the right, the terminator about 90 px right
+    // of the centre on the middle line and 64 px at 125 px above it.
+    QTest::newRow("25 % east") << 0.25 << true
+                               << QList<QPoint>{{400, 185}, {430, 185}, {380, 60}, {380, 310}}
+                               << QList<QPoint>{{100, 185}, {265, 185}, {340, 185}, {265, 30}};
+    // 50 %: the terminator is a vertical line through the centre.
+    QTest::newRow("50 % east") << 0.5 << true
+                               << QList<QPoint>{{270, 185}, {420, 185}, {300, 20}, {300, 350}}
+                               << QList<QPoint>{{260, 185}, {110, 185}, {230, 20}, {230, 350}};
+    QTest::newRow("50 % west") << 0.5 << false << QList<QPoint>{{260, 185}, {110, 185}, {230, 20}}
+                               << QList<QPoint>{{270, 185}, {420, 185}, {300, 20}};
+    // 75 % west: the left half and a central ellipse of half-axis about 90.
+    QTest::newRow("75 % west") << 0.75 << false
+                               << QList<QPoint>{{100, 185}, {265, 185}, {340, 185}, {265, 30}}
+                               << QList<QPoint>{{380, 185}, {430, 185}, {380, 60}, {380, 310}};
+}
+
+void TestDessinLune::grandeLune()
+{
+    QFETCH(double, f);
+    QFETCH(bool, estALEst);
+    QFETCH(QList<QPoint>, eclaires);
+    QFETCH(QList<QPoint>, sombres);
+    const QColor eclaire(0xfc, 0xe9, 0x63);
+    const QColor sombre(0x00, 0x00, 0x40);
+    const QImage image = imageBigLune(f, estALEst, 0.1);
+    QCOMPARE(image.size(), QSize(515, 375));
+    for (const QPoint& p : eclaires)
+        QVERIFY2(image.pixelColor(p) == eclaire,
+                 qPrintable(QStringLiteral("lit at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint& p : sombres)
+        QVERIFY2(image.pixelColor(p) == sombre,
+                 qPrintable(QStringLiteral("dark at %1,%2").arg(p.x()).arg(p.y())));
+    // Around the disc: dark blue to the band's edges.
+    for (const QPoint& p : {QPoint(0, 0), QPoint(514, 374), QPoint(470, 185), QPoint(60, 185)})
+        QCOMPARE(image.pixelColor(p), sombre);
+    // The lit share of the disc is the lit fraction.
+    double dedans = 0;
+    double eclaires_ = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::hypot(x + 0.5 - 265, y + 0.5 - 185) < 177) {
+                dedans += 1;
+                eclaires_ += double(image.pixelColor(x, y).red()) / eclaire.red();
+            }
+    QVERIFY2(qAbs(eclaires_ / dedans - f) < 0.01, qPrintable(QString::number(eclaires_ / dedans)));
 }
 
 QTEST_MAIN(TestDessinLune)

@@ -3,6 +3,8 @@
 #include "prefs/Preferences.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -315,6 +317,16 @@ void TestPreferences::raccourciDemarrage()
     QCOMPARE(lignes.first(), QStringLiteral("[Desktop Entry]"));
     QVERIFY(lignes.contains(QStringLiteral("Type=Application")));
     QVERIFY(lignes.contains(exec));
+    // The desktop's own checker accepts the entry, whatever the path holds.
+    const QString validateur =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validateur.isEmpty()) {
+        QProcess controle;
+        controle.start(validateur, {dossier + QStringLiteral("nuvaldo.desktop")});
+        QVERIFY(controle.waitForFinished());
+        QVERIFY2(controle.exitCode() == 0 && controle.readAllStandardOutput().isEmpty(),
+                 controle.readAllStandardError().constData());
+    }
     const EnregPreference e = f.prefs.lit(5);
     QCOMPARE(e.nombre, qint16(1));
     QCOMPARE(e.texte, dossier);

@@ -12,6 +12,15 @@ bool ShellReel::ouvreDocument(const QString& chemin)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
 }
 
+bool ShellReel::ouvreAdresse(const QUrl& adresse)
+{
+    // Only what the program itself points at: its web pages and e-mail.
+    const QString schema = adresse.scheme();
+    if (schema != u"https" && schema != u"http" && schema != u"mailto")
+        return false;
+    return QDesktopServices::openUrl(adresse);
+}
+
 bool ShellReel::lanceEconomiseurEcran()
 {
     const QString outil = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));

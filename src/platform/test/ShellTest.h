@@ -2,7 +2,9 @@
 
 #include "platform/Shell.h"
 
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 
 class ShellTest : public Shell
 {
@@ -12,6 +14,11 @@ public:
         documentsOuverts.append(chemin);
         return ouvertureReussie;
     }
+    bool ouvreAdresse(const QUrl& adresse) override
+    {
+        adressesOuvertes.append(adresse);
+        return ouvertureReussie;
+    }
     bool lanceEconomiseurEcran() override
     {
         ++economiseursLances;
@@ -19,6 +26,7 @@ public:
     }
 
     QStringList documentsOuverts;
+    QList<QUrl> adressesOuvertes;
     bool ouvertureReussie = true;
     int economiseursLances = 0;
 };

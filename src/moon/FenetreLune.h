@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Lune;
+class Messages;
+class QLocale;
+
+// The moon window's lines that come from today's state and the next full
+// and new moons (the figures' lines come with the position).
+struct TextesFenetreLune
+{
+    QString etiPhase; // "PLEINE LUNE", "NOUVELLE LUNE" or nothing
+    QString etiTxt;
+    QString etiPL;
+    QString etiNL;
+};
+
+TextesFenetreLune textesFenetreLune(const Lune& lune, const Messages& messages,
+                                    const QLocale& locale);

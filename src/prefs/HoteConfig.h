@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/HoteDialogue.h"
+
+// What the configuration dialog asks of the main window.
+class HoteConfig : public HoteDialogue
+{
+public:
+    // An option just stored (1, 4 to 9) shows at once on the main window.
+    virtual void montreOption(int numero) = 0;
+    // A new skin or language: the windows are loaded again with it.
+    virtual void rechargeFenetres() = 0;
+};

@@ -1,0 +1,263 @@
+#include "about/frmApropos.h"
+#include "about/frmLogiciels.h"
+#include "shell/Accessibilite.h"
+#include "shell/Capture.h"
+#include "shell/EssaiFenetre.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+template <typename T> T* ouverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+QStringList lignes(const QListWidget* liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+QLabel* drapeau(const QWidget* f, int i)
+{
+    return f->findChild<QLabel*>(QStringLiteral("imaF_%1").arg(i));
+}
+
+} // namespace
+
+class TestFrmApropos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ouverture();
+    void coucou();
+    void onzeLangues();
+    void drapeauEtLigne();
+    void liens();
+    void autresLogiciels();
+    void nomsAccessibles();
+    void captures_data();
+    void captures();
+};
+
+void TestFrmApropos::ouverture()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QVERIFY(!e.fenetre->isEnabled());
+    QCOMPARE(f->windowTitle(), QStringLiteral("A propos de Nuvaldo"));
+    QCOMPARE(f->findChild<QLabel*>("etiTitreListe")->text(),
+             QStringLiteral(" LANGUE - TRADUCTEUR"));
+    // The four shipped language files.
+    const auto* liste = f->findChild<QListWidget*>("lisTraducteurs");
+    QCOMPARE(
+        lignes(liste),
+        (QStringList{"English - Nuvaldo team", "French (Français) - Équipe Nuvaldo",
+                     "German (Deutsch) - Nuvaldo-Team", "Spanish (Español) - Equipo Nuvaldo"}));
+    const QStringList bulles{" English ", " Français ", " Deutsch ", " Español "};
+    // The middle of each flag: the red cross of the Union flag, the white
+    // band of the French one, the red band of the German one, the yellow
+    // band of the Spanish one.
+    const QList<QColor> milieux{QColor(0xc8, 0x10, 0x2e), Qt::white, QColor(0xdd, 0x00, 0x00),
+                                QColor(0xf1, 0xbf, 0x00)};
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(drapeau(f, i)->isVisible(), i < 4);
+        if (i >= 4)
+            continue;
+        QCOMPARE(drapeau(f, i)->toolTip(), bulles.at(i));
+        const QImage image = drapeau(f, i)->pixmap().toImage();
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), milieux.at(i));
+    }
+    // Right edges together, bottom at the main window's height.
+    const QRect principale = e.fenetre->frameGeometry();
+    QCOMPARE(f->frameGeometry().right(), principale.right());
+    QCOMPARE(f->frameGeometry().bottom(), principale.bottom());
+    QTest::mouseClick(f->findChild<QPushButton*>("cmdAide"), Qt::LeftButton);
+    QCOMPARE(e.pt.shell.documentsOuverts.size(), 1);
+    QVERIFY(e.pt.shell.documentsOuverts.first().endsWith(QStringLiteral("aide.html")));
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTRY_VERIFY(!ouverte<frmApropos>());
+    QVERIFY(e.fenetre->isEnabled());
+}
+
+// On a Belgian French system, 14 s after opening, for 1.5 s.
+void TestFrmApropos::coucou()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1), QLocale(QLocale::French, QLocale::Belgium));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    auto* timPat = f->findChild<QTimer*>("timPat");
+    auto* timFin = f->findChild<QTimer*>("timFin");
+    QCOMPARE(timPat->interval(), 14000);
+    QCOMPARE(timFin->interval(), 1500);
+    QVERIFY(timPat->isActive());
+    QVERIFY(timFin->isActive());
+    auto* coucou = f->findChild<QLabel*>("etiCoucou");
+    QVERIFY(coucou->isHidden());
+    timFin->stop();
+    timPat->start(1);
+    QTRY_VERIFY(coucou->isVisible());
+    QCOMPARE(coucou->text(), QStringLiteral("Coucou ! à la Belgique !"));
+    QVERIFY(f->findChild<QLabel*>("Image1")->isVisible());
+    QVERIFY(f->findChild<QLabel*>("Image2")->isHidden());
+    QVERIFY(timFin->isActive());
+    QVERIFY(!timPat->isActive());
+    timFin->start(1);
+    QTRY_VERIFY(coucou->isHidden());
+    QVERIFY(f->findChild<QLabel*>("Image2")->isVisible());
+    // A click on the picture greets without the region.
+    QTest::mouseClick(f->findChild<QLabel*>("Image2"), Qt::LeftButton);
+    QVERIFY(coucou->isVisible());
+    QCOMPARE(coucou->text(), QStringLiteral("Coucou !"));
+    QTest::mouseClick(f->findChild<QLabel*>("Image1"), Qt::LeftButton);
+    QVERIFY(coucou->isHidden());
+    f->close();
+}
+
+void TestFrmApropos::onzeLangues()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    for (const char* code : {"IT", "NL", "PT", "DA", "SV", "FI", "TR"}) {
+        QFile f(e.donnees() + QStringLiteral("lang/Nuvaldo_%1.lng").arg(QLatin1String(code)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[Infos]\r\nLangInEnglish=Z") + code + "\r\nLangInLocal=Z" + code +
+                "\r\nAuteur=A\r\n");
+    }
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QCOMPARE(f->findChild<QListWidget*>("lisTraducteurs")->count(), 11);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(drapeau(f, i)->isVisible());
+    // Row 10 ("ZTR - A") has no flag; row 9 is "ZSV - A".
+    QCOMPARE(drapeau(f, 9)->toolTip(), QStringLiteral(" ZSV "));
+    f->close();
+}
+
+void TestFrmApropos::drapeauEtLigne()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    auto* liste = f->findChild<QListWidget*>("lisTraducteurs");
+    QTest::mouseClick(drapeau(f, 2), Qt::LeftButton);
+    QCOMPARE(liste->currentRow(), 2);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(drapeau(f, i)->frameShape(), i == 2 ? QFrame::Box : QFrame::NoFrame);
+    const QRect ligne1 = liste->visualItemRect(liste->item(1));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ligne1.center());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(drapeau(f, i)->frameShape(), i == 1 ? QFrame::Box : QFrame::NoFrame);
+    f->close();
+}
+
+void TestFrmApropos::liens()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QCOMPARE(f->findChild<QLabel*>("etiAdresse1")->text(),
+             QStringLiteral("Logiciel réalisé par Équipe Nuvaldo"));
+    QCOMPARE(f->findChild<QLabel*>("etiAdresse1")->toolTip(),
+             QStringLiteral(" CLIC = aller sur le site de l'auteur "));
+    QTest::mouseClick(f->findChild<QLabel*>("etiAdresse1"), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QLabel*>("etiEmail"), Qt::LeftButton);
+    QCOMPARE(e.pt.shell.adressesOuvertes,
+             (QList<QUrl>{Apropos::adresseSite, QUrl("mailto:contact@nuvaldo.example.org")}));
+    // A failure changes nothing.
+    e.pt.shell.ouvertureReussie = false;
+    QTest::mouseClick(f->findChild<QLabel*>("etiEmail"), Qt::LeftButton);
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    QVERIFY(f->isVisible());
+    f->close();
+}
+
+void TestFrmApropos::autresLogiciels()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    auto* cmdLogs = f->findChild<QPushButton*>("cmdLogs");
+    QCOMPARE(cmdLogs->text(), QStringLiteral("Découvrez mes autres logiciels"));
+    QTest::mouseClick(cmdLogs, Qt::LeftButton);
+    auto* l = ouverte<frmLogiciels>();
+    QVERIFY(l);
+    QCOMPARE(l->findChild<QLabel*>("etiNom")->text(), QStringLiteral("nuvaldo-calcul"));
+    QVERIFY(l->findChild<QLabel*>("etiDescription")->text().contains(QStringLiteral("Lune")));
+    QTest::mouseClick(l->findChild<QPushButton*>("cmdSite"), Qt::LeftButton);
+    QCOMPARE(e.pt.shell.adressesOuvertes, QList<QUrl>{Apropos::adresseSite});
+    QCOMPARE(controlesSansNom(l), QStringList());
+    QTest::keyClick(l, Qt::Key_Escape);
+    QTRY_VERIFY(!ouverte<frmLogiciels>());
+    QVERIFY(f->isVisible());
+    f->close();
+}
+
+void TestFrmApropos::nomsAccessibles()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QCOMPARE(controlesSansNom(f), QStringList());
+    f->close();
+}
+
+void TestFrmApropos::captures_data()
+{
+    lignesCaptures(QStringLiteral("apropos"), QLocale(QLocale::French, QLocale::Belgium));
+}
+
+void TestFrmApropos::captures()
+{
+    if (!captureDemandee())
+        QSKIP("NUVALDO_CAPTURES names no folder");
+    QFETCH(QLocale, locale);
+    QFETCH(QString, nom);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1), locale);
+    QVERIFY(e.demarre());
+    QFile turc(e.donnees() + QStringLiteral("lang/Nuvaldo_TR.lng"));
+    QVERIFY(turc.open(QIODevice::WriteOnly));
+    turc.write("[Infos]\r\nLangInEnglish=Turkish\r\nLangInLocal=Türkçe\r\nAuteur=Ayşe\r\n");
+    turc.close();
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QTest::mouseClick(drapeau(f, 1), Qt::LeftButton);
+    capture(f, nom);
+    f->findChild<QTimer*>("timFin")->stop();
+    f->findChild<QTimer*>("timPat")->start(1);
+    QTRY_VERIFY(f->findChild<QLabel*>("etiCoucou")->isVisible());
+    capture(f, nom + QStringLiteral("-coucou"));
+    QTest::mouseClick(f->findChild<QPushButton*>("cmdLogs"), Qt::LeftButton);
+    auto* l = ouverte<frmLogiciels>();
+    QVERIFY(l);
+    capture(l, QStringLiteral("logiciels-") + nom.right(2));
+    l->close();
+    f->close();
+}
+
+QTEST_MAIN(TestFrmApropos)
+#include "tst_frmapropos.moc"
