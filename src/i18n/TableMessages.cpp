@@ -275,6 +275,20 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
      u"été gardée :",
      Lecture::AuChargement},
+    {u"Nuvaldo", 2, 256, u"Le dossier des données %% ne peut pas être modifié.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 3, 256, u"Il est en lecture seule.", Lecture::AuChargement},
+    {u"Nuvaldo", 4, 256, u"Le disque est plein.", Lecture::AuChargement},
+    {u"Nuvaldo", 5, 256, u"Un fichier porte son nom à la place du dossier.", Lecture::AuChargement},
+    {u"Nuvaldo", 6, 256, u"Son fichier de verrou nuvaldo.lock est un dossier.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 7, 256,
+     u"Nuvaldo s'ouvre en lecture seule : vos rappels restent visibles, mais aucune modification "
+     u"ne sera enregistrée.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 8, 256,
+     u"Nuvaldo est ouvert en lecture seule : cette modification ne peut pas être enregistrée.",
+     Lecture::AuChargement},
 };
 
 } // namespace
