@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +20,7 @@ constexpr int kFichierIntrouvable = 53;
 constexpr int kAccesRefuse = 70;
 constexpr int kErreurAcces = 75;
 constexpr int kCheminIntrouvable = 76;
-constexpr int kDisquePlein = 61;
+constexpr int kDisquePlein = kErreurDisquePlein;
 
 Erreur erreurDe(const QFileDevice& f, const QString& chemin)
 {
@@ -182,15 +182,28 @@ QString copieDatee(const Ecritures& ecritures, const QString& source, const QDat
 
 namespace {
 
+// Windows-1252 bytes of `texte`; none when a character has no code there.
 std::optional<QByteArray> enWindows1252(const QString& texte)
 {
-    QStringEncoder encodeur("windows-1252");
-    if (!encodeur.isValid())
-        return std::nullopt;
-    QByteArray octets = encodeur(texte);
-    QStringDecoder decodeur("windows-1252");
-    if (encodeur.hasError() || decodeur(octets) != texte)
-        return std::nullopt;
+    // Each character's byte, found by decoding the 256 bytes once.
+    static const QHash<char16_t, char> octetDe = [] {
+        QHash<char16_t, char> table;
+        QStringDecoder cp1252("windows-1252");
+        for (int octet = 0; octet < 256 && cp1252.isValid(); ++octet) {
+            const QString c = cp1252.decode(QByteArray(1, char(octet)));
+            if (c.size() == 1 && c.at(0) != QChar::ReplacementCharacter)
+                table.insert(c.at(0).unicode(), char(octet));
+        }
+        return table;
+    }();
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (const QChar c : texte) {
+        const auto trouve = octetDe.constFind(c.unicode());
+        if (trouve == octetDe.cend())
+            return std::nullopt;
+        octets.append(*trouve);
+    }
     return octets;
 }
 
@@ -203,7 +216,8 @@ bool estChampUtf8(const QByteArray& champ)
     if (!multiOctets)
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8(champ);
+    // The text is made only when the result is taken.
+    const QString texte = utf8.decode(champ);
     return !utf8.hasError();
 }
 

@@ -11,6 +11,9 @@
 // ends; read as UTF-8, or as Windows-1252 when the bytes are not UTF-8.
 namespace FichierTexte {
 
+// The number of a write that found the disc full.
+constexpr int kErreurDisquePlein = 61;
+
 struct Erreur
 {
     int numero = 0;

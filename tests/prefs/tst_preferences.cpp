@@ -142,7 +142,9 @@ void TestPreferences::appliqueOption()
     Options relu;
     getPreferencesUser(f.prefs, relu);
     QCOMPARE(drapeaux(relu), attendu);
-    QCOMPARE(relu.nbJoursFixes, 103);
+    // Records 1 to 14 hold no fixed holiday: record 3's count of 103 is
+    // bounded by what the file holds.
+    QCOMPARE(relu.nbJoursFixes, 0);
     QCOMPARE(relu.textesIcones, QStringList({"texte 1 é", "texte 2 é", "texte 3 é", "texte 4 é"}));
 }
 
@@ -206,7 +208,8 @@ void TestPreferences::fichierWindows()
              QStringLiteral("7j=1 conf=0 saint=0 memo=0 min=1 lune=1 forme=1 app=2 max=0"));
     QCOMPARE(o.textesIcones,
              QStringList({"Anniversaire de", "Soirée chez", "Téléphoner à", "Rendez-vous avec"}));
-    QCOMPARE(o.nbJoursFixes, 2);
+    // The file ends at record 10: its count of 2 holidays is more than it holds.
+    QCOMPARE(o.nbJoursFixes, 0);
 }
 
 void TestPreferences::joursFixesInitiaux_data()

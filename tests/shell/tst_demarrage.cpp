@@ -601,10 +601,12 @@ void TestDemarrage::verrouDUneAutreCopie()
     } else {
         QProcess fini;
         fini.start("true");
+        QVERIFY(fini.waitForStarted());
+        const qint64 pid = fini.processId();
         QVERIFY(fini.waitForFinished());
         QFile verrou(e.donnees() + "nuvaldo.lock");
         QVERIFY(verrou.open(QIODevice::WriteOnly));
-        verrou.write(QByteArray::number(fini.processId()) + "\ntst_demarrage\n" +
+        verrou.write(QByteArray::number(pid) + "\ntst_demarrage\n" +
                      QSysInfo::machineHostName().toLocal8Bit() + '\n');
     }
     InstanceUniqueReelle seconde;

@@ -1,5 +1,7 @@
 #include "InstanceUniqueReelle.h"
 
+#include "core/FichierTexte.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +40,6 @@ bool processusVivant(qint64 pid)
 // What keeps the lock file from being made in `dossier`.
 InstanceUnique::Resultat diagnostique(const QString& dossier, const QString& verrou)
 {
-    using R = InstanceUnique::Resultat;
     constexpr auto impossible = InstanceUnique::Verrou::Impossible;
     // A folder that could not be made: what stands in the way is the
     // nearest thing that exists on its path.
@@ -51,9 +52,7 @@ InstanceUnique::Resultat diagnostique(const QString& dossier, const QString& ver
     if (QFileInfo(verrou).isDir())
         return {impossible, InstanceUnique::Probleme::VerrouEstUnDossier, {}};
     const QByteArray chemin = QFile::encodeName(infoDossier.absoluteFilePath());
-    struct statvfs disque
-    {
-    };
+    struct statvfs disque = {};
     if (::statvfs(chemin.constData(), &disque) == 0) {
         if (disque.f_flag & ST_RDONLY)
             return {impossible, InstanceUnique::Probleme::LectureSeule, {}};
@@ -61,22 +60,15 @@ InstanceUnique::Resultat diagnostique(const QString& dossier, const QString& ver
             return {impossible, InstanceUnique::Probleme::Plein, {}};
     }
     if (::access(chemin.constData(), W_OK | X_OK) != 0)
-        return R{impossible, InstanceUnique::Probleme::LectureSeule, {}};
+        return {impossible, InstanceUnique::Probleme::LectureSeule, {}};
     // Try it: a disc can be short of room before statvfs says none is left.
     const QString essai = infoDossier.absoluteFilePath() + QStringLiteral("/.nuvaldo-essai");
-    QFile f(essai);
-    QString description;
-    if (f.open(QIODevice::WriteOnly)) {
-        const bool plein = f.write(QByteArray(512, ' ')) != 512 || !f.flush();
-        description = f.errorString();
-        f.close();
-        f.remove();
-        if (plein)
-            return {impossible, InstanceUnique::Probleme::Plein, {}};
-    } else {
-        description = f.errorString();
-    }
-    return {impossible, InstanceUnique::Probleme::Autre, description};
+    FichierTexte::Erreur erreur;
+    if (FichierTexte::ecritOctets(FichierTexte::Ecritures{}, essai, QByteArray(512, ' '), &erreur))
+        QFile::remove(essai);
+    else if (erreur.numero == FichierTexte::kErreurDisquePlein)
+        return {impossible, InstanceUnique::Probleme::Plein, {}};
+    return {impossible, InstanceUnique::Probleme::Autre, erreur.description};
 }
 
 } // namespace
