@@ -1,3 +1,4 @@
+#include "about/Diagnostic.h"
 #include "core/FichierTexte.h"
 #include "core/OutilsFichiers.h"
 #include "i18n/Messages.h"
@@ -115,6 +116,7 @@ private slots:
     void verrouDUneAutreCopie();
     void comptesAbimes_data();
     void comptesAbimes();
+    void ecrituresEnPanne();
 };
 
 void TestDemarrage::premierDemarrageEcritLesFichiers()
@@ -657,6 +659,45 @@ void TestDemarrage::comptesAbimes()
     QCOMPARE(e.octets(copies.first()), abime);
     QCOMPARE(e.programme->options.nbJoursFixes, numero == 3 ? 0 : 7);
     QVERIFY(e.pt.dialogues.boites.isEmpty());
+}
+
+// Every whole-file write of a run fails as on a full disc: each file keeps
+// its bytes, and only the reminder file's failure is reported.
+void TestDemarrage::ecrituresEnPanne()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    {
+        QFile f(e.donnees() + "NUVALDO.NVD");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kTroisRappels);
+    }
+    QMap<QString, QByteArray> avant = instantane(e.tmp.path());
+    avant.remove(e.donnees() + "NUVALDO.NV2");
+    e.pt.dialogues.boites.clear();
+
+    Programme p(e.pf);
+    QStringList ecrits;
+    p.ecritures.panne = [&ecrits](const QString& chemin) {
+        ecrits << QFileInfo(chemin).fileName();
+        return FichierTexte::Erreur{61, QStringLiteral("No space left on device")};
+    };
+    QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
+    ecritRapportDiagnostic(p);
+    QCOMPARE(creeRaccourciDemarrage(p.prefs, e.tmp.path() + "/autostart/", "/usr/bin/nuvaldo"), 2);
+    dechargeProgramme(p);
+
+    ecrits.sort();
+    QCOMPARE(ecrits, (QStringList{"His-temp.txt", "Historic.txt", "Infos_Nuvaldo.txt",
+                                  "NUVALDO.NVD", "nuvaldo.desktop"}));
+    QMap<QString, QByteArray> apres = instantane(e.tmp.path());
+    apres.remove(e.donnees() + "NUVALDO.NV2");
+    QCOMPARE(apres, avant);
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QCOMPARE(e.pt.dialogues.boites.first().titre, QStringLiteral("Erreur n°61"));
+    // What was read stays in use.
+    QCOMPARE(p.nbRappels(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDemarrage)
