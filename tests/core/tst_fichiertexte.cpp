@@ -137,7 +137,9 @@ void TestFichierTexte::champFixe_data()
     // Windows-1252 (published code chart): é E9, € 80, œ 9C; a byte a character.
     QTest::newRow("windows-1252 fits") << "aé" << 3 << QByteArray("a\xe9 ");
     QTest::newRow("windows-1252 exact") << "aé" << 2 << QByteArray("a\xe9");
-    QTest::newRow("windows-1252 cut") << "a€bœc" << 4 << QByteArray("a\x80" "b\x9c");
+    QTest::newRow("windows-1252 cut") << "a€bœc" << 4
+                                      << QByteArray("a\x80"
+                                                    "b\x9c");
     // A character without a code there: the field is UTF-8, cut on a
     // character boundary (ą C4 85, ✓ E2 9C 93, 😀 F0 9F 98 80).
     QTest::newRow("utf-8 fits") << "aą" << 4 << QByteArray("a\xc4\x85 ");
