@@ -62,8 +62,10 @@ struct Banc
     DialoguesTest dialogues;
     HorlogeTest horloge;
     Messages messages;
+    FichierTexte::Ecritures ecritures;
     MagasinRappels magasin{chemins,   reglages, QLocale(QLocale::French, QLocale::France),
-                           dialogues, messages, horloge};
+                           dialogues, messages, horloge,
+                           ecritures};
 };
 
 // Start-up on a file the program wrote (already sorted).

@@ -128,7 +128,7 @@ void ecritRapportDiagnostic(Programme& p)
                                  p.messages.texte(u"Msg/23"),
                                  p.messages.texte(u"Msg/24")};
     const QString chemin = p.chemins.dossierDonnees + Diagnostic::nomFichier;
-    if (!FichierTexte::ecrit(chemin, texteRapportDiagnostic(donnees)))
+    if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees)))
         return;
     if (!p.plateforme.shell.ouvreDocument(chemin)) {
         QString echec = p.messages.texte(u"Erreur/2");

@@ -3,8 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
 
 namespace FichierTexte {
 
@@ -15,7 +20,7 @@ constexpr int kFichierIntrouvable = 53;
 constexpr int kAccesRefuse = 70;
 constexpr int kErreurAcces = 75;
 constexpr int kCheminIntrouvable = 76;
-constexpr int kDisquePlein = 61;
+constexpr int kDisquePlein = kErreurDisquePlein;
 
 Erreur erreurDe(const QFileDevice& f, const QString& chemin)
 {
@@ -108,15 +113,31 @@ QStringList litLignes(const QString& chemin, Erreur* erreur)
     return decoupeLignes(lit(chemin, erreur));
 }
 
-bool ecrit(const QString& chemin, const QString& texte, Erreur* erreur)
+bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
+                 Erreur* erreur)
 {
+    if (ecritures.lectureSeule()) {
+        rapporte(erreur, {kAccesRefuse, qt_error_string(EROFS)});
+        return false;
+    }
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }
-    const QByteArray octets = encode(texte);
-    if (f.write(octets) != octets.size() || !f.commit()) {
+    // A write that fits in the buffer fails only when it is flushed, and
+    // commit() would then still put the empty file in the old one's place.
+    Erreur echec;
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        echec = erreurDe(f, chemin);
+    else if (ecritures.panne)
+        echec = ecritures.panne(chemin);
+    if (echec) {
+        f.cancelWriting();
+        rapporte(erreur, std::move(echec));
+        return false;
+    }
+    if (!f.commit()) {
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }
@@ -124,34 +145,121 @@ bool ecrit(const QString& chemin, const QString& texte, Erreur* erreur)
     return true;
 }
 
-bool ajoute(const QString& chemin, const QString& texte, Erreur* erreur)
+bool ecrit(const Ecritures& ecritures, const QString& chemin, const QString& texte, Erreur* erreur)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        rapporte(erreur, erreurDe(f, chemin));
-        return false;
+    return ecritOctets(ecritures, chemin, encode(texte), erreur);
+}
+
+bool ajoute(const Ecritures& ecritures, const QString& chemin, const QString& texte, Erreur* erreur)
+{
+    QByteArray octets;
+    if (QFileInfo::exists(chemin)) {
+        QFile ancien(chemin);
+        if (!ancien.open(QIODevice::ReadOnly)) {
+            rapporte(erreur, erreurDe(ancien, chemin));
+            return false;
+        }
+        octets = ancien.readAll();
     }
-    const QByteArray octets = encode(texte);
-    if (f.write(octets) != octets.size() || !f.flush()) {
-        rapporte(erreur, erreurDe(f, chemin));
-        return false;
+    return ecritOctets(ecritures, chemin, octets + encode(texte), erreur);
+}
+
+QString copieDatee(const Ecritures& ecritures, const QString& source, const QDateTime& instant,
+                   Erreur* erreur)
+{
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly)) {
+        rapporte(erreur, erreurDe(f, source));
+        return {};
     }
-    rapporte(erreur, {});
-    return true;
+    const QByteArray octets = f.readAll();
+    const QString base = source + u'.' + instant.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString cible = base + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(cible); ++n)
+        cible = base + u'-' + QString::number(n) + QStringLiteral(".bak");
+    return ecritOctets(ecritures, cible, octets, erreur) ? cible : QString();
+}
+
+namespace {
+
+// Windows-1252 bytes of `texte`; none when a character has no code there.
+std::optional<QByteArray> enWindows1252(const QString& texte)
+{
+    // Each character's byte, found by decoding the 256 bytes once.
+    static const QHash<char16_t, char> octetDe = [] {
+        QHash<char16_t, char> table;
+        QStringDecoder cp1252("windows-1252");
+        for (int octet = 0; octet < 256 && cp1252.isValid(); ++octet) {
+            const QString c = cp1252.decode(QByteArray(1, char(octet)));
+            if (c.size() == 1 && c.at(0) != QChar::ReplacementCharacter)
+                table.insert(c.at(0).unicode(), char(octet));
+        }
+        return table;
+    }();
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (const QChar c : texte) {
+        const auto trouve = octetDe.constFind(c.unicode());
+        if (trouve == octetDe.cend())
+            return std::nullopt;
+        octets.append(*trouve);
+    }
+    return octets;
+}
+
+} // namespace
+
+bool estChampUtf8(const QByteArray& champ)
+{
+    const bool multiOctets =
+        std::any_of(champ.cbegin(), champ.cend(), [](char c) { return uchar(c) >= 0x80; });
+    if (!multiOctets)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The text is made only when the result is taken.
+    const QString texte = utf8.decode(champ);
+    return !utf8.hasError();
+}
+
+QString texteChamp(const QByteArray& champ)
+{
+    if (estChampUtf8(champ))
+        return QString::fromUtf8(champ);
+    QStringDecoder cp1252("windows-1252");
+    return cp1252.isValid() ? cp1252(champ) : QString::fromLatin1(champ);
 }
 
 QByteArray champFixe(const QString& texte, int taille)
 {
-    QByteArray octets = encode(texte);
-    if (octets.size() > taille) {
-        qsizetype fin = taille;
-        // Never cut inside a multi-byte character.
-        while (fin > 0 && (uchar(octets.at(fin)) & 0xC0) == 0x80)
-            --fin;
-        octets.truncate(fin);
+    // Windows-1252 holds a character a byte, as files made on Windows do;
+    // unless those bytes would read back as UTF-8 ("Ã©" is the bytes of "é").
+    std::optional<QByteArray> cp1252 = enWindows1252(texte);
+    if (cp1252) {
+        cp1252->truncate(taille);
+        if (estChampUtf8(*cp1252))
+            cp1252.reset();
+    }
+    QByteArray octets;
+    if (cp1252) {
+        octets = *cp1252;
+    } else {
+        octets = texte.toUtf8();
+        if (octets.size() > taille) {
+            qsizetype fin = taille;
+            // Never cut inside a multi-byte character.
+            while (fin > 0 && (uchar(octets.at(fin)) & 0xC0) == 0x80)
+                --fin;
+            octets.truncate(fin);
+        }
     }
     octets.append(QByteArray(taille - octets.size(), ' '));
     return octets;
+}
+
+qsizetype tailleChamp(const QString& texte)
+{
+    const std::optional<QByteArray> cp1252 = enWindows1252(texte);
+    return cp1252 && !estChampUtf8(*cp1252) ? cp1252->size() : texte.toUtf8().size();
 }
 
 QString trouveSansCasse(const QString& chemin)

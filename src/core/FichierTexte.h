@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Text files as the program keeps them: written in UTF-8 with CR LF line
 // ends; read as UTF-8, or as Windows-1252 when the bytes are not UTF-8.
 namespace FichierTexte {
+
+// The number of a write that found the disc full.
+constexpr int kErreurDisquePlein = 61;
 
 struct Erreur
 {
@@ -28,13 +34,51 @@ QList<QStringView> vuesDesLignes(QStringView texte);
 QString lit(const QString& chemin, Erreur* erreur = nullptr);
 QStringList litLignes(const QString& chemin, Erreur* erreur = nullptr);
 
-// Replaces the file's content in one step (a crash leaves the old file).
-bool ecrit(const QString& chemin, const QString& texte, Erreur* erreur = nullptr);
-bool ajoute(const QString& chemin, const QString& texte, Erreur* erreur = nullptr);
+// Whether and how the program writes its files, handed by reference to
+// whatever writes. A data folder that cannot be written makes the run
+// read-only: nothing is written then.
+class Ecritures
+{
+public:
+    bool lectureSeule() const { return lectureSeule_; }
+    void passeEnLectureSeule() { lectureSeule_ = true; }
 
-// UTF-8 bytes of `texte` cut to at most `taille` bytes on a character
-// boundary and padded with blanks to exactly `taille`.
+    // Lets a test fail a write as a full disc does: called once the bytes
+    // are written and flushed, before the new file replaces the old one.
+    std::function<Erreur(const QString& chemin)> panne;
+
+private:
+    bool lectureSeule_ = false;
+};
+
+// The one way a file is written: the new content goes whole to a temporary
+// file that takes the old one's name only once every byte is on disc. On
+// any failure the old file stays as it was and `erreur` says why.
+bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
+                 Erreur* erreur = nullptr);
+// The text in UTF-8 through `ecritOctets`.
+bool ecrit(const Ecritures& ecritures, const QString& chemin, const QString& texte,
+           Erreur* erreur = nullptr);
+// The old content followed by `texte`, written the same way.
+bool ajoute(const Ecritures& ecritures, const QString& chemin, const QString& texte,
+            Erreur* erreur = nullptr);
+// A copy of `source` beside it, named after `instant`
+// (<name>.<yyyyMMdd-HHmmss>[-n].bak); its path, empty on failure.
+QString copieDatee(const Ecritures& ecritures, const QString& source, const QDateTime& instant,
+                   Erreur* erreur = nullptr);
+
+// A fixed-size text field of the preferences records: Windows-1252 when
+// every character has a code there, else UTF-8 cut on a character boundary;
+// padded with blanks to exactly `taille`.
 QByteArray champFixe(const QString& texte, int taille);
+// How many bytes `texte` takes in such a field, uncut.
+qsizetype tailleChamp(const QString& texte);
+// A field read back: UTF-8 when the bytes are valid UTF-8 holding at least
+// one multi-byte sequence, else Windows-1252. The padding stays.
+QString texteChamp(const QByteArray& champ);
+// The field was read as UTF-8 (its padding may then be shorter than a
+// character it could not hold).
+bool estChampUtf8(const QByteArray& champ);
 
 // The finding of a file whatever the case of its name; returns `chemin`
 // itself when nothing else matches.

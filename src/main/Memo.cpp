@@ -36,7 +36,23 @@ QString versAffichage(QString texte)
 
 QString litMemo(FichierPreferences& prefs)
 {
-    return sansBlancs(prefs.lit(Enreg::kMemo1).texte) + sansBlancs(prefs.lit(Enreg::kMemo2).texte);
+    const EnregPreference premier = prefs.lit(Enreg::kMemo1);
+    const EnregPreference second = prefs.lit(Enreg::kMemo2);
+    // The second half's text: its padding is gone, its first blanks are the memo's.
+    const QString suite = second.texte;
+    if (sansBlancs(suite).isEmpty())
+        return sansBlancs(premier.texte);
+    QString debut = premier.texte;
+    // Both halves full, a character a byte: the first has no padding, so
+    // its final blanks are the memo's too.
+    if (suite.size() == EnregPreference::kTailleTexte &&
+        !FichierTexte::estChampUtf8(premier.octetsTexte()) &&
+        !FichierTexte::estChampUtf8(second.octetsTexte()))
+        debut = FichierTexte::texteChamp(premier.octetsTexte());
+    qsizetype blancs = 0;
+    while (blancs < debut.size() && debut.at(blancs) == u' ')
+        ++blancs;
+    return debut.mid(blancs) + suite;
 }
 
 bool memoNonVide(FichierPreferences& prefs)
@@ -62,7 +78,7 @@ qsizetype longueurAdmise(const QString& texte)
             continue;
         }
         const QString second = decoupeMemo(texte.left(n)).second;
-        if (second.toUtf8().size() <= EnregPreference::kTailleTexte)
+        if (FichierTexte::tailleChamp(second) <= EnregPreference::kTailleTexte)
             break;
         --n;
     }

@@ -13,7 +13,8 @@ namespace Memo {
 QString versStockage(QString texte);
 QString versAffichage(QString texte);
 
-// Record 7's half then record 8's, each trimmed.
+// Record 7's half, trimmed, then record 8's without its padding: blanks at
+// the cut are the memo's.
 QString litMemo(FichierPreferences& prefs);
 // True when record 7 holds some text (the start rule asks it).
 bool memoNonVide(FichierPreferences& prefs);

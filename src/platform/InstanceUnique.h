@@ -4,15 +4,41 @@
 #include <QString>
 
 // One running copy per user. The first start holds the lock and listens;
-// a later start finds the lock taken and asks the first to show itself.
+// a later start finds the lock held and asks the first to show itself.
 class InstanceUnique : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // True when another copy already runs (it has then been asked to show).
-    virtual bool autreInstanceActive(const QString& dossierVerrou) = 0;
+    enum class Verrou
+    {
+        // This run holds the lock.
+        Pris,
+        // A live copy holds it; it has been asked to show itself.
+        AutreInstance,
+        // The data folder does not let the lock be taken.
+        Impossible,
+    };
+    // Why the lock could not be taken.
+    enum class Probleme
+    {
+        Aucun,
+        LectureSeule,
+        Plein,
+        PasUnDossier,
+        VerrouEstUnDossier,
+        Autre,
+    };
+    struct Resultat
+    {
+        Verrou verrou = Verrou::Pris;
+        Probleme probleme = Probleme::Aucun;
+        // The system's words for an `Autre` problem.
+        QString description;
+    };
+
+    virtual Resultat prendVerrou(const QString& dossierVerrou) = 0;
 
 signals:
     void affichageDemande();

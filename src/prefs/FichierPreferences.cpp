@@ -4,6 +4,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int kPosTexte = 4;
@@ -21,7 +24,7 @@ QByteArray champLu(const QByteArray& octets, int position, int taille)
 QString texteChamp(const QByteArray& champ)
 {
     // Only the padding goes: a record read and written back keeps its bytes.
-    QString texte = FichierTexte::decode(champ);
+    QString texte = FichierTexte::texteChamp(champ);
     qsizetype fin = texte.size();
     while (fin > 0 && texte.at(fin - 1) == u' ')
         --fin;
@@ -30,7 +33,7 @@ QString texteChamp(const QByteArray& champ)
 }
 
 // The bytes a text field was read from while the text is the same, else
-// the text in UTF-8.
+// the text as a new field.
 QByteArray champ(const QString& texte, const QByteArray& lu, int taille)
 {
     if (lu.size() == taille && texteChamp(lu) == texte)
@@ -73,9 +76,17 @@ bool FichierPreferences::ouvre(const QString& chemin, bool creer)
 {
     fichier_.close();
     fichier_.setFileName(chemin);
+    if (ecritures_.lectureSeule())
+        return !creer && fichier_.open(QIODevice::ReadOnly);
     if (!creer && !fichier_.exists())
         return false;
     return fichier_.open(QIODevice::ReadWrite);
+}
+
+int FichierPreferences::nombreEnregistrements() const
+{
+    return int(std::min<qint64>(fichier_.size() / EnregPreference::kTaille,
+                                std::numeric_limits<int>::max()));
 }
 
 EnregPreference FichierPreferences::lit(int numero)
@@ -88,7 +99,7 @@ EnregPreference FichierPreferences::lit(int numero)
 
 void FichierPreferences::ecrit(int numero, const EnregPreference& enreg)
 {
-    if (!fichier_.isOpen() || numero < 1)
+    if (!fichier_.isOpen() || !fichier_.isWritable() || ecritures_.lectureSeule() || numero < 1)
         return;
     const qint64 position = qint64(numero - 1) * EnregPreference::kTaille;
     // Records before this one that were never written read back as zeros.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FichierTexte.h"
+
 #include <QFile>
 #include <QString>
 
@@ -21,6 +23,8 @@ struct EnregPreference
     double dateEnreg = 0.0;
 
     QByteArray versOctets() const;
+    // The bytes of `texte` as read, padding included.
+    const QByteArray& octetsTexte() const { return texteLu_; }
     static EnregPreference depuisOctets(const QByteArray& octets);
 
 private:
@@ -31,15 +35,24 @@ private:
 };
 
 // The preferences file, held open from start to end. Reads and writes never
-// report: a failed read gives an empty record, a failed write is lost.
+// report: a failed read gives an empty record, a failed write is lost. In a
+// read-only run the file is only read.
 class FichierPreferences
 {
 public:
+    FichierPreferences() : ecritures_(ecrituresPropres_) {}
+    explicit FichierPreferences(const FichierTexte::Ecritures& ecritures) : ecritures_(ecritures) {}
+    FichierPreferences(const FichierPreferences&) = delete;
+    FichierPreferences& operator=(const FichierPreferences&) = delete;
+
     // Opens an existing file (or creates it when `creer`).
     bool ouvre(const QString& chemin, bool creer);
     void ferme() { fichier_.close(); }
     bool estOuvert() const { return fichier_.isOpen(); }
     QString chemin() const { return fichier_.fileName(); }
+    const FichierTexte::Ecritures& ecritures() const { return ecritures_; }
+    // Whole records the file holds.
+    int nombreEnregistrements() const;
 
     // Record numbers start at 1; a record past the end reads as zeros.
     EnregPreference lit(int numero);
@@ -54,5 +67,7 @@ public:
     }
 
 private:
+    FichierTexte::Ecritures ecrituresPropres_;
+    const FichierTexte::Ecritures& ecritures_;
     QFile fichier_;
 };

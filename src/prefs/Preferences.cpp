@@ -3,7 +3,6 @@
 #include "about/Diagnostic.h"
 #include "core/Contexte.h"
 #include "core/Dates.h"
-#include "core/FichierTexte.h"
 #include "core/Lcid.h"
 #include "i18n/Messages.h"
 
@@ -54,6 +53,40 @@ void ecritNombreRappels(FichierPreferences& prefs, int nombre)
     prefs.modifie(Enreg::kRappelsEtIcone1, [n](EnregPreference& e) { e.nombre = n; });
 }
 
+namespace {
+
+int placeDesListes(const FichierPreferences& prefs)
+{
+    return std::max(0, prefs.nombreEnregistrements() - (Enreg::kPremierJourFixe - 1));
+}
+
+} // namespace
+
+int compteBorne(FichierPreferences& prefs, int numero)
+{
+    return std::clamp(int(prefs.lit(numero).nombre), 0, placeDesListes(prefs));
+}
+
+QString verifieComptes(FichierPreferences& prefs, const QDateTime& maintenant)
+{
+    const auto abime = [&](int numero) {
+        const int n = prefs.lit(numero).nombre;
+        return n < 0 || n > placeDesListes(prefs);
+    };
+    const bool manquants = abime(Enreg::kFichiersManquants);
+    const bool joursFixes = abime(Enreg::kOrdreJourMois);
+    if (!manquants && !joursFixes)
+        return {};
+    const QString copie = FichierTexte::copieDatee(prefs.ecritures(), prefs.chemin(), maintenant);
+    if (copie.isEmpty())
+        return {};
+    if (manquants)
+        prefs.modifie(Enreg::kFichiersManquants, [](EnregPreference& e) { e.nombre = 0; });
+    if (joursFixes)
+        prefs.modifie(Enreg::kOrdreJourMois, [](EnregPreference& e) { e.nombre = 0; });
+    return copie;
+}
+
 void getPreferencesUser(FichierPreferences& prefs, Options& o)
 {
     appliqueOption(prefs, o, prefs.lit(Option::k7Jours).valeur, Option::k7Jours, false);
@@ -61,7 +94,7 @@ void getPreferencesUser(FichierPreferences& prefs, Options& o)
         appliqueOption(prefs, o, prefs.lit(numero).valeur, numero, false);
     for (int i = 0; i < 4; ++i)
         o.textesIcones[i] = prefs.lit(i + 1).texte.trimmed();
-    o.nbJoursFixes = prefs.lit(Enreg::kOrdreJourMois).nombre;
+    o.nbJoursFixes = compteBorne(prefs, Enreg::kOrdreJourMois);
 }
 
 QString memoExemple(const Messages& m)
@@ -214,12 +247,27 @@ void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
 
 std::pair<QString, QString> decoupeMemo(const QString& memo)
 {
-    // As many characters as the first field holds, in characters and in bytes.
-    qsizetype n = std::min<qsizetype>(memo.size(), EnregPreference::kTailleTexte);
-    while (n > 0 && memo.left(n).toUtf8().size() > EnregPreference::kTailleTexte)
+    constexpr int taille = EnregPreference::kTailleTexte;
+    // As many characters as the first field holds in its own code.
+    qsizetype n = std::min<qsizetype>(memo.size(), taille);
+    while (n > 0 && FichierTexte::tailleChamp(memo.left(n)) > taille)
         --n;
     if (n > 0 && n < memo.size() && memo.at(n - 1).isHighSurrogate())
         --n;
+    // The first half is read back without its final blanks (they may be
+    // padding), so the cut goes back to after a character that is not a
+    // blank, as long as the rest fits.
+    const auto coupeNette = [&memo](qsizetype c) {
+        return memo.at(c - 1) != u' ' && !memo.at(c - 1).isHighSurrogate();
+    };
+    for (qsizetype c = n; c > 0 && c < memo.size(); --c) {
+        if (FichierTexte::tailleChamp(memo.mid(c)) > taille)
+            break;
+        if (coupeNette(c)) {
+            n = c;
+            break;
+        }
+    }
     return {memo.left(n), memo.mid(n)};
 }
 
@@ -252,7 +300,8 @@ int creeRaccourciDemarrage(FichierPreferences& prefs, const QString& dossierDema
                                execCite(cible) +
                                QStringLiteral("\nIcon=nuvaldo\nTerminal=false\n"
                                               "X-GNOME-Autostart-enabled=true\n");
-        if (FichierTexte::ecrit(dossierDemarrage + QStringLiteral("nuvaldo.desktop"), entree))
+        if (FichierTexte::ecrit(prefs.ecritures(),
+                                dossierDemarrage + QStringLiteral("nuvaldo.desktop"), entree))
             resultat = 1;
     }
     prefs.modifie(Enreg::kDemarrage, [&](EnregPreference& e) {

@@ -63,6 +63,15 @@ void appliqueOption(FichierPreferences& prefs, Options& options, int valeur, int
 // The number of reminders kept in record 1, at most what its 16-bit field holds.
 void ecritNombreRappels(FichierPreferences& prefs, int nombre);
 
+// The `nombre` of record `numero` as a count of records from 21 on: never
+// more than the file holds from there, nor below 0.
+int compteBorne(FichierPreferences& prefs, int numero);
+// A count that the file cannot hold (the missing files of record 21, the
+// fixed holidays of record 3) is damage: a dated copy of the file is kept,
+// then the count goes back to its default, 0. Returns the copy's path,
+// empty when nothing was wrong or no copy could be made.
+QString verifieComptes(FichierPreferences& prefs, const QDateTime& maintenant);
+
 // Reads every option at start (options 1, 4 to 12), the icon texts and the
 // number of fixed holidays.
 void getPreferencesUser(FichierPreferences& prefs, Options& options);
@@ -100,7 +109,8 @@ QList<JourFixe> joursFixesInitiaux(int annee, qint32 lcid, bool estFrancais,
                                    const Messages& messages);
 
 // The memo split into the two 150-byte text fields of records 7 and 8,
-// never cutting a character.
+// never cutting a character, and where the rest fits never after a blank
+// (which the reading of the first half drops as padding).
 std::pair<QString, QString> decoupeMemo(const QString& memo);
 
 // Writes the desktop's autostart entry for `cible` and records the result

@@ -13,6 +13,8 @@
 #include "platform/InstanceUnique.h"
 #include "platform/Regional.h"
 
+#include <QDir>
+
 namespace {
 
 void fixeDossiers(Programme& p)
@@ -23,15 +25,47 @@ void fixeDossiers(Programme& p)
     c.dossierDonnees = donnees.isEmpty() ? QString() : donnees + QStringLiteral("Nuvaldo/");
     c.dossierLangues = c.dossierDonnees + QStringLiteral("lang/");
     c.dossierFetes = c.dossierDonnees + QStringLiteral("fetes/");
-    FichiersDonnees::installeFichiersDonnees(c);
 }
 
 void ouvrePreferences(Programme& p)
 {
     const QString chemin = p.chemins.fichierPreferences();
     p.fichierPrefsNouveau = !FichierTexte::existeSansCasse(chemin);
-    if (!p.fichierPrefsNouveau && !p.prefs.estOuvert())
-        p.prefs.ouvre(FichierTexte::trouveSansCasse(chemin), false);
+    if (!p.fichierPrefsNouveau && !p.prefs.estOuvert() &&
+        p.prefs.ouvre(FichierTexte::trouveSansCasse(chemin), false))
+        verifieComptes(p.prefs, p.plateforme.horloge.maintenant());
+}
+
+// The one message of a data folder that cannot be written: where it is,
+// what is wrong with it, and that this run saves nothing.
+void signaleLectureSeule(Programme& p, const InstanceUnique::Resultat& verrou)
+{
+    const Messages& m = p.messages;
+    QString texte = m.texte(u"Nuvaldo/2");
+    texte.replace(QStringLiteral("%%"), QDir::toNativeSeparators(p.chemins.dossierDonnees));
+    QString raison;
+    switch (verrou.probleme) {
+    case InstanceUnique::Probleme::LectureSeule:
+        raison = m.texte(u"Nuvaldo/3");
+        break;
+    case InstanceUnique::Probleme::Plein:
+        raison = m.texte(u"Nuvaldo/4");
+        break;
+    case InstanceUnique::Probleme::PasUnDossier:
+        raison = m.texte(u"Nuvaldo/5");
+        break;
+    case InstanceUnique::Probleme::VerrouEstUnDossier:
+        raison = m.texte(u"Nuvaldo/6");
+        break;
+    case InstanceUnique::Probleme::Aucun:
+    case InstanceUnique::Probleme::Autre:
+        raison = verrou.description;
+        break;
+    }
+    if (!raison.isEmpty())
+        texte += u'\n' + raison;
+    texte += QStringLiteral("\n\n") + m.texte(u"Nuvaldo/7");
+    p.plateforme.dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
 }
 
 void litReglagesRegionaux(Programme& p)
@@ -84,9 +118,13 @@ void choisitLangue(Programme& p)
 void chargeRappels(Programme& p)
 {
     Plateforme& pf = p.plateforme;
-    p.rappels.emplace(p.chemins, p.regional, p.locale, pf.dialogues, p.messages, pf.horloge);
+    p.rappels.emplace(p.chemins, p.regional, p.locale, pf.dialogues, p.messages, pf.horloge,
+                      p.ecritures);
     MagasinRappels& r = *p.rappels;
     r.inscritNombreRappels = [&p](int n) { ecritNombreRappels(p.prefs, n); };
+    // Read-only, a missing file is no news: the folder's message said it all.
+    if (p.ecritures.lectureSeule() && !FichierTexte::existeSansCasse(p.chemins.fichierRappels()))
+        return;
     r.nbRappels = r.compteRappels();
     if (r.nbRappels > 0) {
         r.trieFichierRappels();
@@ -97,8 +135,9 @@ void chargeRappels(Programme& p)
 void ecritHistorique(Programme& p)
 {
     Horloge& h = p.plateforme.horloge;
-    Historique::ecritFichierHistoric(p.chemins, p.locale, h.maintenant());
-    Historique::MAJfichTempHistoric(p.chemins, p.locale, h.maintenant(), h.msDepuisDemarrage());
+    Historique::ecritFichierHistoric(p.ecritures, p.chemins, p.locale, h.maintenant());
+    Historique::MAJfichTempHistoric(p.ecritures, p.chemins, p.locale, h.maintenant(),
+                                    h.msDepuisDemarrage());
 }
 
 } // namespace
@@ -108,18 +147,31 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
     Dialogues& dialogues = p.plateforme.dialogues;
     p.chargementEnCours = true;
     fixeDossiers(p);
-    FichiersDonnees::IsFichierNVD(p.chemins, dialogues, p.messages);
+    // The lock is taken before anything is written: a second copy writes
+    // nothing, and a folder that cannot be written makes the run read-only.
+    InstanceUnique::Resultat verrou;
+    if (!p.rechargementEnCours) {
+        verrou = p.plateforme.instance.prendVerrou(p.chemins.dossierDonnees);
+        if (verrou.verrou == InstanceUnique::Verrou::Impossible)
+            p.ecritures.passeEnLectureSeule();
+    }
+    const bool autreInstance = verrou.verrou == InstanceUnique::Verrou::AutreInstance;
+    if (!autreInstance && !p.ecritures.lectureSeule()) {
+        FichiersDonnees::installeFichiersDonnees(p.ecritures, p.chemins);
+        FichiersDonnees::IsFichierNVD(p.ecritures, p.chemins, dialogues, p.messages);
+    }
     p.messages.getLangueFR();
     ouvrePreferences(p);
     choisitLangue(p);
-    if (!p.rechargementEnCours &&
-        p.plateforme.instance.autreInstanceActive(p.chemins.dossierDonnees)) {
+    if (autreInstance) {
         FichiersDonnees::getMsgXP(dialogues, p.messages);
         return IssueChargement::DejaOuvert;
     }
+    if (verrou.verrou == InstanceUnique::Verrou::Impossible)
+        signaleLectureSeule(p, verrou);
     litReglagesRegionaux(p);
     getMoreInfos(p);
-    if (p.fichierPrefsNouveau)
+    if (p.fichierPrefsNouveau && !p.ecritures.lectureSeule())
         creationInfosBase(p.prefs, donneesCreation(p));
     if (!getInfosUser(p))
         return IssueChargement::Abandon;

@@ -16,52 +16,53 @@ namespace FichiersDonnees {
 
 namespace {
 // Copies the files of `source` that `cible` lacks, whatever their case there.
-void completeDossier(const QString& source, const QString& cible, QStringList& copies)
+void completeDossier(const FichierTexte::Ecritures& ecritures, const QString& source,
+                     const QString& cible, QStringList& copies)
 {
     const QDir dossierSource(source);
     const QStringList noms = dossierSource.entryList(QDir::Files);
     for (const QString& nom : noms) {
         if (FichierTexte::existeSansCasse(cible + nom))
             continue;
-        if (QFile::copy(source + nom, cible + nom)) {
-            // Shipped files are read-only; the user's copy must not be.
-            QFile::setPermissions(cible + nom, QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ReadGroup | QFile::ReadOther);
+        QFile livre(source + nom);
+        if (livre.open(QIODevice::ReadOnly) &&
+            FichierTexte::ecritOctets(ecritures, cible + nom, livre.readAll()))
             copies << nom;
-        }
     }
 }
 
 // Creates `chemin` as an empty file when no file of that name exists.
-void creeSiAbsent(const QString& chemin, Dialogues& dialogues, const Messages& messages)
+void creeSiAbsent(const FichierTexte::Ecritures& ecritures, const QString& chemin,
+                  Dialogues& dialogues, const Messages& messages)
 {
     if (FichierTexte::existeSansCasse(chemin))
         return;
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        afficheErreur(dialogues, messages, 76, f.errorString());
-        return;
-    }
-    f.close();
+    FichierTexte::Erreur erreur;
+    if (!FichierTexte::ecritOctets(ecritures, chemin, {}, &erreur))
+        afficheErreur(dialogues, messages, erreur.numero, erreur.description);
 }
 } // namespace
 
-QStringList installeFichiersDonnees(const Chemins& chemins)
+QStringList installeFichiersDonnees(const FichierTexte::Ecritures& ecritures,
+                                    const Chemins& chemins)
 {
     QStringList copies;
     if (chemins.dossierDonnees.isEmpty())
         return copies;
     QDir().mkpath(chemins.dossierLangues);
     QDir().mkpath(chemins.dossierFetes);
-    completeDossier(chemins.dossierAppli + QStringLiteral("lang/"), chemins.dossierLangues, copies);
-    completeDossier(chemins.dossierAppli + QStringLiteral("fetes/"), chemins.dossierFetes, copies);
+    completeDossier(ecritures, chemins.dossierAppli + QStringLiteral("lang/"),
+                    chemins.dossierLangues, copies);
+    completeDossier(ecritures, chemins.dossierAppli + QStringLiteral("fetes/"),
+                    chemins.dossierFetes, copies);
     return copies;
 }
 
-void IsFichierNVD(const Chemins& chemins, Dialogues& dialogues, const Messages& messages)
+void IsFichierNVD(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                  Dialogues& dialogues, const Messages& messages)
 {
-    creeSiAbsent(chemins.fichierRappels(), dialogues, messages);
-    creeSiAbsent(chemins.fichierHistorique(), dialogues, messages);
+    creeSiAbsent(ecritures, chemins.fichierRappels(), dialogues, messages);
+    creeSiAbsent(ecritures, chemins.fichierHistorique(), dialogues, messages);
 }
 
 QStringList fichiersManquants(const Chemins& chemins, bool estFrancais)
@@ -109,7 +110,8 @@ void inscritDansFichierNV2(FichierPreferences& prefs, const QString& leFich, int
 
 void isALLfichiersPRESENTS(FichierPreferences& prefs, const Chemins& chemins, bool estFrancais)
 {
-    const int ancien = prefs.lit(Enreg::kFichiersManquants).nombre;
+    // Never more records than the file holds: a garbage count must not grow it.
+    const int ancien = compteBorne(prefs, Enreg::kFichiersManquants);
     for (int i = 0; i < ancien; ++i)
         prefs.modifie(Enreg::kFichiersManquants + i,
                       [](EnregPreference& e) { e.texteCourt.clear(); });

@@ -9,6 +9,9 @@ class Dialogues;
 class FichierPreferences;
 class Messages;
 struct Chemins;
+namespace FichierTexte {
+class Ecritures;
+}
 
 // The data folder and the files the program expects in it.
 namespace FichiersDonnees {
@@ -16,11 +19,13 @@ namespace FichiersDonnees {
 // Makes the data folder with its lang/ and fetes/ sub-folders and copies
 // there the shipped language and saints files it lacks; a user's file is
 // never overwritten. Returns the names of the files copied.
-QStringList installeFichiersDonnees(const Chemins& chemins);
+QStringList installeFichiersDonnees(const FichierTexte::Ecritures& ecritures,
+                                    const Chemins& chemins);
 
 // Creates an empty reminder file and an empty history when missing; a
 // failure is shown as an error box.
-void IsFichierNVD(const Chemins& chemins, Dialogues& dialogues, const Messages& messages);
+void IsFichierNVD(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                  Dialogues& dialogues, const Messages& messages);
 
 // The expected files that are absent, in the order they are checked.
 QStringList fichiersManquants(const Chemins& chemins, bool estFrancais);

@@ -29,8 +29,8 @@ QString ligneFermeture(const QLocale& locale, const QDateTime& maintenant, qint6
            Dates::dureeDepuisDemarrage(msDepuisDemarrage) + u')';
 }
 
-bool ecritFichierHistoric(const Chemins& chemins, const QLocale& locale,
-                          const QDateTime& maintenant)
+bool ecritFichierHistoric(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                          const QLocale& locale, const QDateTime& maintenant)
 {
     const QString temp = chemins.fichierHistoriqueTemp();
     const QString ouverture = ligneOuverture(locale, maintenant) + kFinLigne;
@@ -40,19 +40,20 @@ bool ecritFichierHistoric(const Chemins& chemins, const QLocale& locale,
         if (erreur)
             return false;
         const QString derniere = lignes.isEmpty() ? QString() : lignes.last();
-        return FichierTexte::ajoute(chemins.fichierHistorique(),
+        return FichierTexte::ajoute(ecritures, chemins.fichierHistorique(),
                                     derniere + kFinLigne + kFinLigne + ouverture);
     }
     const QString entete = QStringLiteral("Jours, heures et temps d'ouverture de Nuvaldo") +
                            kFinLigne + QStringLiteral(" + (durée d'ouverture de l'ordinateur)") +
                            kFinLigne + QString(45, u'-') + kFinLigne;
-    return FichierTexte::ecrit(chemins.fichierHistorique(), entete + ouverture);
+    return FichierTexte::ecrit(ecritures, chemins.fichierHistorique(), entete + ouverture);
 }
 
-void MAJfichTempHistoric(const Chemins& chemins, const QLocale& locale, const QDateTime& maintenant,
+void MAJfichTempHistoric(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                         const QLocale& locale, const QDateTime& maintenant,
                          qint64 msDepuisDemarrage)
 {
-    FichierTexte::ecrit(chemins.fichierHistoriqueTemp(),
+    FichierTexte::ecrit(ecritures, chemins.fichierHistoriqueTemp(),
                         ligneFermeture(locale, maintenant, msDepuisDemarrage) + kFinLigne);
 }
 

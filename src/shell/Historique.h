@@ -5,6 +5,9 @@
 #include <QString>
 
 struct Chemins;
+namespace FichierTexte {
+class Ecritures;
+}
 
 // The log of runs, Historic.txt, and its side file His-temp.txt holding the
 // closing line of the present run, rewritten every minute.
@@ -16,9 +19,10 @@ QString ligneFermeture(const QLocale& locale, const QDateTime& maintenant,
 
 // Once per process at start: moves the last closing line into the log (or
 // starts the log afresh) and writes the opening line.
-bool ecritFichierHistoric(const Chemins& chemins, const QLocale& locale,
-                          const QDateTime& maintenant);
-void MAJfichTempHistoric(const Chemins& chemins, const QLocale& locale, const QDateTime& maintenant,
+bool ecritFichierHistoric(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                          const QLocale& locale, const QDateTime& maintenant);
+void MAJfichTempHistoric(const FichierTexte::Ecritures& ecritures, const Chemins& chemins,
+                         const QLocale& locale, const QDateTime& maintenant,
                          qint64 msDepuisDemarrage);
 
 } // namespace Historique

@@ -21,7 +21,8 @@ DecisionTic decideTic(qint64 minutes, QDate dateDuJour, QDate aujourdhui)
 void signaleVie(Programme& p)
 {
     Horloge& h = p.plateforme.horloge;
-    Historique::MAJfichTempHistoric(p.chemins, p.locale, h.maintenant(), h.msDepuisDemarrage());
+    Historique::MAJfichTempHistoric(p.ecritures, p.chemins, p.locale, h.maintenant(),
+                                    h.msDepuisDemarrage());
 }
 
 bool travauxQuartDHeure(Programme& p)

@@ -32,7 +32,9 @@ struct Programme
     EtatLangue langue;
     Messages messages;
     QLocale locale;
-    FichierPreferences prefs;
+    // Read-only when the data folder cannot be written; every write asks it.
+    FichierTexte::Ecritures ecritures;
+    FichierPreferences prefs{ecritures};
     Options options;
     JeuCouleurs couleurs;
     QString nomApparence;

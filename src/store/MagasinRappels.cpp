@@ -98,9 +98,10 @@ bool egaleReformee(QStringView entree, QStringView cle, QStringView sep)
 
 MagasinRappels::MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& reglages,
                                const QLocale& locale, Dialogues& dialogues,
-                               const Messages& messages, const Horloge& horloge)
+                               const Messages& messages, const Horloge& horloge,
+                               const FichierTexte::Ecritures& ecritures)
     : lisABC(locale), chemins_(chemins), reglages_(reglages), dialogues_(dialogues),
-      messages_(messages), horloge_(horloge)
+      messages_(messages), horloge_(horloge), ecritures_(ecritures)
 {
 }
 
@@ -210,10 +211,11 @@ bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes)
 
 bool MagasinRappels::ecrit(const QString& texte)
 {
-    if (!protegeFichierIllisible())
+    // Read-only: the start-up's rewrites are left undone without a word.
+    if (ecritures_.lectureSeule() || !protegeFichierIllisible())
         return false;
     FichierTexte::Erreur erreur;
-    if (FichierTexte::ecrit(chemin(), texte, &erreur))
+    if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur))
         return true;
     signale(erreur);
     return false;
@@ -221,6 +223,8 @@ bool MagasinRappels::ecrit(const QString& texte)
 
 bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
 {
+    if (ecritures_.lectureSeule())
+        return false;
     const QString source = chemin();
     const QString base =
         source + u'.' + horloge_.maintenant().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -235,6 +239,14 @@ bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
     }
     signale({kErreurAcces, fichier.errorString()});
     return false;
+}
+
+bool MagasinRappels::refuseEnLectureSeule()
+{
+    if (!ecritures_.lectureSeule())
+        return false;
+    dialogues_.message(messages_.texte(u"Nuvaldo/8"), QString(), Dialogues::Icone::Avertissement);
+    return true;
 }
 
 bool MagasinRappels::protegeFichierIllisible()
@@ -433,6 +445,8 @@ bool MagasinRappels::change(Changement&& changement, bool videSiAucun)
 {
     // Put back when the file cannot be written, so that lisABC keeps
     // matching the file line for line.
+    if (refuseEnLectureSeule())
+        return false;
     const QStringList avant = lisABC.items();
     const int nbAvant = nbRappels;
     changement();
@@ -501,7 +515,7 @@ bool MagasinRappels::effaceRappelAffiche(int indexAffiche)
 
 bool MagasinRappels::effaceTousLesRappels()
 {
-    if (!protegeFichierIllisible())
+    if (refuseEnLectureSeule() || !protegeFichierIllisible())
         return false;
     QFile fichier(chemin());
     if (fichier.exists() && !fichier.remove()) {

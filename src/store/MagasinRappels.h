@@ -32,7 +32,8 @@ class MagasinRappels
 {
 public:
     MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& reglages, const QLocale& locale,
-                   Dialogues& dialogues, const Messages& messages, const Horloge& horloge);
+                   Dialogues& dialogues, const Messages& messages, const Horloge& horloge,
+                   const FichierTexte::Ecritures& ecritures);
 
     // The sort key: month + sepDate + day + " - " + text.
     static QString cleTri(QStringView moisTexte, QStringView jourTexte, QStringView texte,
@@ -58,7 +59,8 @@ public:
 
     // Changes made by the dialogs, each saved at once. Day and month texts
     // are the two-digit ones `controleSaisieRappel` gives. Positions are
-    // 0-based in `lisABC`. A failed save leaves `lisABC` as it was.
+    // 0-based in `lisABC`. A failed save leaves `lisABC` as it was; in a
+    // read-only run nothing changes and the user is told so.
     bool ajouteRappel(const QString& jourTexte, const QString& moisTexte, const QString& texte);
     bool remplaceRappel(int position, const QString& jourTexte, const QString& moisTexte,
                         const QString& texte);
@@ -104,6 +106,8 @@ private:
     void rempliLisRappel();
     void signale(const FichierTexte::Erreur& erreur);
     bool gardeCopieDatee(bool deplacerSiIllisible);
+    // A change asked while the run is read-only: says it cannot be saved.
+    bool refuseEnLectureSeule();
     bool protegeFichierIllisible();
     template <typename Changement> bool change(Changement&& changement, bool videSiAucun);
     bool enregistre(bool videSiAucun);
@@ -113,6 +117,7 @@ private:
     Dialogues& dialogues_;
     const Messages& messages_;
     const Horloge& horloge_;
+    const FichierTexte::Ecritures& ecritures_;
     bool fichierIllisible_ = false;
     QString derniereCopie_;
 };

@@ -19,6 +19,9 @@ void cree(const QString& chemin, const QByteArray& octets)
     QCOMPARE(f.write(octets), octets.size());
 }
 
+// Writes as a normal run makes them.
+const FichierTexte::Ecritures ecritures;
+
 const QStringList kLignesFixture{QStringLiteral("Pâques à l'école"), QStringLiteral("Noël € œ")};
 
 } // namespace
@@ -41,6 +44,13 @@ private slots:
     void ecritRemplaceDUnSeulCoup();
     void ecritDansUnDossierAbsent();
     void ajouteEnFin();
+    void echecGardeLAncienFichier_data();
+    void echecGardeLAncienFichier();
+    void disquePleinGardeLAncienFichier();
+    void texteChamp_data();
+    void texteChamp();
+    void champRelu_data();
+    void champRelu();
     void trouveSansCasse();
 };
 
@@ -124,12 +134,23 @@ void TestFichierTexte::champFixe_data()
     QTest::newRow("exact") << "abcde" << 5 << QByteArray("abcde");
     QTest::newRow("cut") << "abcdef" << 3 << QByteArray("abc");
     QTest::newRow("empty") << "" << 3 << QByteArray("   ");
-    QTest::newRow("two-byte fits") << "aé" << 3 << QByteArray("a\xc3\xa9");
-    QTest::newRow("two-byte cut before") << "aé" << 2 << QByteArray("a ");
-    QTest::newRow("three-byte cut before") << "a€b" << 3 << QByteArray("a  ");
-    QTest::newRow("three-byte fits") << "a€b" << 4 << QByteArray("a\xe2\x82\xac");
+    // Windows-1252 (published code chart): é E9, € 80, œ 9C; a byte a character.
+    QTest::newRow("windows-1252 fits") << "aé" << 3 << QByteArray("a\xe9 ");
+    QTest::newRow("windows-1252 exact") << "aé" << 2 << QByteArray("a\xe9");
+    QTest::newRow("windows-1252 cut") << "a€bœc" << 4
+                                      << QByteArray("a\x80"
+                                                    "b\x9c");
+    // A character without a code there: the field is UTF-8, cut on a
+    // character boundary (ą C4 85, ✓ E2 9C 93, 😀 F0 9F 98 80).
+    QTest::newRow("utf-8 fits") << "aą" << 4 << QByteArray("a\xc4\x85 ");
+    QTest::newRow("utf-8 two-byte cut before") << "aą" << 2 << QByteArray("a ");
+    QTest::newRow("utf-8 three-byte cut before") << "a✓b" << 3 << QByteArray("a  ");
+    QTest::newRow("utf-8 three-byte fits") << "é✓" << 5 << QByteArray("\xc3\xa9\xe2\x9c\x93");
     QTest::newRow("four-byte cut before") << "😀" << 3 << QByteArray("   ");
     QTest::newRow("four-byte fits") << "😀x" << 4 << QByteArray("\xf0\x9f\x98\x80");
+    // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é".
+    QTest::newRow("windows-1252 that looks like utf-8")
+        << "Ã©" << 6 << QByteArray("\xc3\x83\xc2\xa9  ");
 }
 
 void TestFichierTexte::champFixe()
@@ -145,7 +166,7 @@ void TestFichierTexte::ecritEnUtf8SansConversion()
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
     FichierTexte::Erreur erreur{1, QStringLiteral("stale")};
-    QVERIFY(FichierTexte::ecrit(chemin, QStringLiteral("é\r\nb\n"), &erreur));
+    QVERIFY(FichierTexte::ecrit(ecritures, chemin, QStringLiteral("é\r\nb\n"), &erreur));
     QVERIFY(!erreur);
     QCOMPARE(contenu(chemin), QByteArray("\xc3\xa9\r\nb\n"));
     // No temporary file is left beside it.
@@ -162,7 +183,7 @@ void TestFichierTexte::ecritRemplaceDUnSeulCoup()
     const QString lien = tmp.filePath(QStringLiteral("ancien.txt"));
     cree(chemin, "ancien contenu");
     QCOMPARE(::link(QFile::encodeName(chemin).constData(), QFile::encodeName(lien).constData()), 0);
-    QVERIFY(FichierTexte::ecrit(chemin, QStringLiteral("nouveau")));
+    QVERIFY(FichierTexte::ecrit(ecritures, chemin, QStringLiteral("nouveau")));
     QCOMPARE(contenu(chemin), QByteArray("nouveau"));
     QCOMPARE(contenu(lien), QByteArray("ancien contenu"));
 }
@@ -172,7 +193,7 @@ void TestFichierTexte::ecritDansUnDossierAbsent()
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("absent/f.txt"));
     FichierTexte::Erreur erreur;
-    QVERIFY(!FichierTexte::ecrit(chemin, QStringLiteral("x"), &erreur));
+    QVERIFY(!FichierTexte::ecrit(ecritures, chemin, QStringLiteral("x"), &erreur));
     QVERIFY(erreur.numero != 0);
     QVERIFY(!erreur.description.isEmpty());
     QVERIFY(!QFile::exists(chemin));
@@ -182,9 +203,137 @@ void TestFichierTexte::ajouteEnFin()
 {
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
-    QVERIFY(FichierTexte::ajoute(chemin, QStringLiteral("a\r\n")));
-    QVERIFY(FichierTexte::ajoute(chemin, QStringLiteral("é\r\n")));
+    QVERIFY(FichierTexte::ajoute(ecritures, chemin, QStringLiteral("a\r\n")));
+    QVERIFY(FichierTexte::ajoute(ecritures, chemin, QStringLiteral("é\r\n")));
     QCOMPARE(contenu(chemin), QByteArray("a\r\n\xc3\xa9\r\n"));
+}
+
+namespace {
+
+enum class Ecriture
+{
+    Remplace,
+    Ajoute,
+    CopieDatee,
+};
+
+bool ecritPar(Ecriture comment, const FichierTexte::Ecritures& e, const QString& chemin,
+              FichierTexte::Erreur* erreur)
+{
+    switch (comment) {
+    case Ecriture::Remplace:
+        return FichierTexte::ecrit(e, chemin, QStringLiteral("nouveau\r\n"), erreur);
+    case Ecriture::Ajoute:
+        return FichierTexte::ajoute(e, chemin, QStringLiteral("suite\r\n"), erreur);
+    case Ecriture::CopieDatee:
+        return !FichierTexte::copieDatee(e, chemin, QDateTime(QDate(2015, 3, 10), QTime(9, 30)),
+                                         erreur)
+                    .isEmpty();
+    }
+    return false;
+}
+
+} // namespace
+
+// Whatever fails before the new file takes the old one's place, the old
+// file stays whole and nothing is left beside it.
+void TestFichierTexte::echecGardeLAncienFichier_data()
+{
+    QTest::addColumn<int>("comment");
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<int>("numero");
+    QTest::newRow("replace, disc full") << int(Ecriture::Remplace) << false << 61;
+    QTest::newRow("append, disc full") << int(Ecriture::Ajoute) << false << 61;
+    QTest::newRow("dated copy, disc full") << int(Ecriture::CopieDatee) << false << 61;
+    QTest::newRow("replace, read-only run") << int(Ecriture::Remplace) << true << 70;
+    QTest::newRow("append, read-only run") << int(Ecriture::Ajoute) << true << 70;
+    QTest::newRow("dated copy, read-only run") << int(Ecriture::CopieDatee) << true << 70;
+}
+
+void TestFichierTexte::echecGardeLAncienFichier()
+{
+    QFETCH(int, comment);
+    QFETCH(bool, lectureSeule);
+    QFETCH(int, numero);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("NUVALDO.NVD"));
+    cree(chemin, "25/12 - No\xc3\xabl\r\n");
+    FichierTexte::Ecritures e;
+    if (lectureSeule)
+        e.passeEnLectureSeule();
+    else
+        e.panne = [](const QString&) {
+            return FichierTexte::Erreur{61, QStringLiteral("No space left on device")};
+        };
+    FichierTexte::Erreur erreur;
+    QVERIFY(!ecritPar(Ecriture(comment), e, chemin, &erreur));
+    QCOMPARE(erreur.numero, numero);
+    QVERIFY(!erreur.description.isEmpty());
+    QCOMPARE(contenu(chemin), QByteArray("25/12 - No\xc3\xabl\r\n"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("NUVALDO.NVD")});
+}
+
+// A few bytes fit in the write buffer: on a full disc only the flush fails.
+void TestFichierTexte::disquePleinGardeLAncienFichier()
+{
+    OutilsFichiers::PetitDisque disque;
+    if (const QString pourquoi = disque.monte(); !pourquoi.isEmpty())
+        QSKIP(qPrintable(pourquoi));
+    const QString chemin = disque.chemin() + QStringLiteral("Historic.txt");
+    cree(chemin, "OUV. 01/03/2014\r\n");
+    disque.remplit();
+    const FichierTexte::Ecritures e;
+    for (const Ecriture comment : {Ecriture::Remplace, Ecriture::Ajoute}) {
+        FichierTexte::Erreur erreur;
+        QVERIFY(!ecritPar(comment, e, chemin, &erreur));
+        QCOMPARE(erreur.numero, 61);
+        QCOMPARE(contenu(chemin), QByteArray("OUV. 01/03/2014\r\n"));
+    }
+}
+
+// A field is UTF-8 only when valid UTF-8 with a multi-byte sequence, so
+// fields made on Windows and fields of earlier UTF-8 versions both read.
+void TestFichierTexte::texteChamp_data()
+{
+    QTest::addColumn<QByteArray>("champ");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("ascii") << QByteArray("abc  ") << "abc  ";
+    QTest::newRow("windows-1252") << QByteArray("Soir\xe9"
+                                                "e chez ")
+                                  << "Soirée chez ";
+    QTest::newRow("windows-1252 euro") << QByteArray("5 \x80") << "5 €";
+    QTest::newRow("utf-8 of an earlier version") << QByteArray("Soir\xc3\xa9"
+                                                               "e chez ")
+                                                 << "Soirée chez ";
+    QTest::newRow("utf-8 beyond windows-1252") << QByteArray("\xc4\x85 ") << "ą ";
+    QTest::newRow("not utf-8") << QByteArray("\xc3(") << "Ã(";
+}
+
+void TestFichierTexte::texteChamp()
+{
+    QFETCH(QByteArray, champ);
+    QFETCH(QString, texte);
+    QCOMPARE(FichierTexte::texteChamp(champ), texte);
+}
+
+void TestFichierTexte::champRelu_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("french") << "Téléphoner à l'école, prendre RV – 12 € œuvre";
+    QTest::newRow("spanish") << "¡Aquí está la nota! Constitución";
+    QTest::newRow("german") << "Zahnarzttermin für Jürgen, Straße";
+    QTest::newRow("polish") << "Zażółć gęślą jaźń";
+    QTest::newRow("looks like utf-8") << "Ã© Ã¨";
+    QTest::newRow("emoji") << "fête 🎂";
+}
+
+void TestFichierTexte::champRelu()
+{
+    QFETCH(QString, texte);
+    const QByteArray champ = FichierTexte::champFixe(texte, 150);
+    QCOMPARE(champ.size(), 150);
+    QCOMPARE(FichierTexte::texteChamp(champ).trimmed(), texte);
 }
 
 void TestFichierTexte::trouveSansCasse()

@@ -491,7 +491,8 @@ void TestFrmAjout::textesIcones()
                           QStringLiteral("Rendez-vous avec")}));
     QCOMPARE(a.banc.p.prefs.lit(1).texte.trimmed(), QStringLiteral("Fête de"));
     QCOMPARE(a.banc.p.prefs.lit(2).texte.trimmed(), QStringLiteral("Soirée chez"));
-    QCOMPARE(a.banc.p.prefs.lit(3).texte.trimmed(), QString(75, u'é'));
+    // Windows-1252 holds é in a byte.
+    QCOMPARE(a.banc.p.prefs.lit(3).texte.trimmed(), QString(150, u'é'));
     QCOMPARE(a.banc.p.prefs.lit(4).texte.trimmed(), QStringLiteral("Rendez-vous avec"));
     // Record 1 keeps the count of reminders beside its text.
     QCOMPARE(a.banc.p.prefs.lit(1).nombre, 2);

@@ -22,7 +22,7 @@ QByteArray enregistrementALaMain()
 {
     QByteArray o;
     o += QByteArray("\x04\x03\x02\x01", 4);       // valeur 0x01020304
-    o += rempli("No\xc3\xabl", 150);              // texte "Noël"
+    o += rempli("No\xebl", 150);                  // texte "Noël", Windows-1252
     o += QByteArray("\xfe\xff", 2);               // nombre -2
     o += rempli("1.0.0", 20);                     // texteCourt
     o += QByteArray::fromHex("000000001055e440"); // 41640.5: 1 January 2014, noon
@@ -63,7 +63,7 @@ private slots:
     void relectureGardeLesOctets_data();
     void relectureGardeLesOctets();
     void relectureEnregistrementsUtf8EtVides();
-    void texteChangeEcritEnUtf8();
+    void texteChangeEcritEnWindows1252();
 };
 
 void TestFichierPreferences::dispositionDUnEnregistrement()
@@ -108,15 +108,19 @@ void TestFichierPreferences::textesTropLongs_data()
     const QString chiffres = QStringLiteral("0123456789").repeated(16);
     QTest::newRow("texte of 160") << false << chiffres << chiffres.left(150);
     QTest::newRow("texte of 150") << false << chiffres.left(150) << chiffres.left(150);
-    QTest::newRow("texte of 100 two-byte") << false << QString(100, u'é') << QString(75, u'é');
+    // Windows-1252 holds é in a byte; ą has no code there, so its field is UTF-8.
+    QTest::newRow("texte of 160 é") << false << QString(160, u'é') << QString(150, u'é');
+    QTest::newRow("texte of 100 two-byte") << false << QString(100, u'ą') << QString(75, u'ą');
     QTest::newRow("texte of 1 + 100 two-byte")
-        << false << u'a' + QString(100, u'é') << u'a' + QString(74, u'é');
+        << false << u'a' + QString(100, u'ą') << u'a' + QString(74, u'ą');
     QTest::newRow("texteCourt of 20") << true << chiffres.left(20) << chiffres.left(20);
     QTest::newRow("texteCourt of 25") << true << chiffres.left(25) << chiffres.left(20);
     QTest::newRow("texteCourt of 19, 20 bytes")
         << true << QStringLiteral("Français (Belgique)") << QStringLiteral("Français (Belgique)");
+    QTest::newRow("texteCourt of 21") << true << QStringLiteral("Français (Luxembourg)")
+                                      << QStringLiteral("Français (Luxembourg");
     QTest::newRow("texteCourt of 21, 22 bytes")
-        << true << QStringLiteral("Français (Luxembourg)") << QStringLiteral("Français (Luxembour");
+        << true << QStringLiteral("Polski (Łódź, Polska)") << QStringLiteral("Polski (Łódź, Pol");
 }
 
 void TestFichierPreferences::textesTropLongs()
@@ -252,12 +256,15 @@ void TestFichierPreferences::relectureEnregistrementsUtf8EtVides()
     QCOMPARE(contenu(chemin), vide + ecrit);
 }
 
-void TestFichierPreferences::texteChangeEcritEnUtf8()
+void TestFichierPreferences::texteChangeEcritEnWindows1252()
 {
     CopieWindows w;
     w.prefs.modifie(2, [](EnregPreference& e) { e.texte = QStringLiteral(" Soirée chez les"); });
     const QByteArray octets = contenu(w.chemin).mid(kTaille, kTaille);
-    QCOMPARE(octets.mid(4, 150), rempli(" Soir\xc3\xa9\x65 chez les", 150));
+    // Windows-1252, as the file was made.
+    QCOMPARE(octets.mid(4, 150), rempli(" Soir\xe9"
+                                        "e chez les",
+                                        150));
     // The short text, untouched, keeps its bytes.
     QCOMPARE(octets.mid(156, 20), rempli("France", 20));
     QCOMPARE(w.prefs.lit(2).texte, QStringLiteral(" Soirée chez les"));

@@ -1,5 +1,7 @@
+#include "core/Contexte.h"
 #include "core/OutilsFichiers.h"
 #include "i18n/Messages.h"
+#include "main/Memo.h"
 #include "prefs/Preferences.h"
 
 #include <QFile>
@@ -76,6 +78,8 @@ private slots:
     void joursFixesInitiaux();
     void decoupeMemo_data();
     void decoupeMemo();
+    void memoRelu_data();
+    void memoRelu();
     void raccourciDemarrage_data();
     void raccourciDemarrage();
     void raccourciDemarrageImpossible();
@@ -140,7 +144,9 @@ void TestPreferences::appliqueOption()
     Options relu;
     getPreferencesUser(f.prefs, relu);
     QCOMPARE(drapeaux(relu), attendu);
-    QCOMPARE(relu.nbJoursFixes, 103);
+    // Records 1 to 14 hold no fixed holiday: record 3's count of 103 is
+    // bounded by what the file holds.
+    QCOMPARE(relu.nbJoursFixes, 0);
     QCOMPARE(relu.textesIcones, QStringList({"texte 1 é", "texte 2 é", "texte 3 é", "texte 4 é"}));
 }
 
@@ -204,7 +210,8 @@ void TestPreferences::fichierWindows()
              QStringLiteral("7j=1 conf=0 saint=0 memo=0 min=1 lune=1 forme=1 app=2 max=0"));
     QCOMPARE(o.textesIcones,
              QStringList({"Anniversaire de", "Soirée chez", "Téléphoner à", "Rendez-vous avec"}));
-    QCOMPARE(o.nbJoursFixes, 2);
+    // The file ends at record 10: its count of 2 holidays is more than it holds.
+    QCOMPARE(o.nbJoursFixes, 0);
 }
 
 void TestPreferences::joursFixesInitiaux_data()
@@ -262,13 +269,21 @@ void TestPreferences::decoupeMemo_data()
     QTest::newRow("150") << ascii.left(150) << 150;
     QTest::newRow("151") << ascii.left(151) << 150;
     QTest::newRow("300") << ascii << 150;
-    QTest::newRow("149 + two-byte") << ascii.left(149) + u'é' << 149;
-    QTest::newRow("two-byte only") << QString(100, u'é') << 75;
-    QTest::newRow("odd start, two-byte") << u'a' + QString(100, u'é') << 75;
-    QTest::newRow("three-byte") << QString(60, u'€') << 50;
+    // Windows-1252 holds é and € in a byte each.
+    QTest::newRow("149 + é") << ascii.left(149) + u'é' << 150;
+    QTest::newRow("é only") << QString(160, u'é') << 150;
+    QTest::newRow("euro") << QString(60, u'€') << 60;
+    // Beyond Windows-1252 the field is UTF-8 (ą two bytes, ✓ three).
+    QTest::newRow("two-byte only") << QString(100, u'ą') << 75;
+    QTest::newRow("odd start, two-byte") << u'a' + QString(100, u'ą') << 75;
+    QTest::newRow("three-byte") << QString(60, u'✓') << 50;
     QTest::newRow("surrogate pair across 150") << ascii.left(149) + QStringLiteral("😀b") << 149;
     QTest::newRow("four-byte past 150 bytes") << ascii.left(148) + QStringLiteral("😀b") << 148;
     QTest::newRow("line end across 150") << ascii.left(149) + QStringLiteral("\r\nb") << 150;
+    // The first half never ends with a blank, which would read as padding.
+    QTest::newRow("blank at 150") << ascii.left(149) + QStringLiteral(" xyz") << 149;
+    QTest::newRow("blanks at 149 and 150") << ascii.left(148) + QStringLiteral("  xyz") << 148;
+    QTest::newRow("blank at 151") << ascii.left(150) + QStringLiteral(" xyz") << 150;
 }
 
 void TestPreferences::decoupeMemo()
@@ -278,10 +293,55 @@ void TestPreferences::decoupeMemo()
     const auto [debut, fin] = ::decoupeMemo(memo);
     QCOMPARE(debut + fin, memo);
     QCOMPARE(debut.size(), premiers);
-    QVERIFY(debut.toUtf8().size() <= 150);
+    QVERIFY(FichierTexte::tailleChamp(debut) <= 150);
     QVERIFY(debut.isEmpty() || !debut.back().isHighSurrogate());
     // The first half lands in its field unchanged.
-    QCOMPARE(QString::fromUtf8(debut.toUtf8()), debut);
+    QCOMPARE(FichierTexte::texteChamp(FichierTexte::champFixe(debut, 150)).left(debut.size()),
+             debut);
+}
+
+// Written to records 7 and 8 and read back, the memo is the same.
+void TestPreferences::memoRelu_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("memo");
+    for (const char* code : {"FR", "UK", "ES", "DE"}) {
+        EtatLangue langue;
+        langue.cheminFichierLangue =
+            QStringLiteral(NUVALDO_DATA_DIR "/lang/Nuvaldo_") + QLatin1String(code) + ".lng";
+        Messages m;
+        m.getLangueFR();
+        m.getVariablesLangue(langue);
+        QTest::addRow("sample memo %s", code) << QString(code) << memoExemple(m);
+    }
+    // 300 characters, accents included, the most the memo takes.
+    QString francais = QStringLiteral("Été à Noël : rappeler l'hôtel, payer la crèche, ");
+    while (francais.size() < Appli::kMaxiMemo)
+        francais += QStringLiteral("éèêàçù ");
+    francais.truncate(Appli::kMaxiMemo - 1);
+    francais += u'.';
+    QTest::newRow("300 French characters") << "FR" << francais;
+    QTest::newRow("blanks at the cut")
+        << "FR" << QString(148, u'a') + QStringLiteral(" - laver auto");
+    QTest::newRow("blank at 150, both halves full")
+        << "FR" << QString(149, u'a') + u' ' + QString(150, u'b');
+    QTest::newRow("blank at 151, both halves full")
+        << "FR" << QString(150, u'a') + u' ' + QString(149, u'b');
+}
+
+void TestPreferences::memoRelu()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, memo);
+    if (langue == "FR" && memo.startsWith(QStringLiteral("Voici")))
+        QVERIFY(memo.contains(QStringLiteral("\r\n - laver auto\r\n")));
+    QVERIFY(memo.size() > 150);
+    QCOMPARE(Memo::longueurAdmise(memo), memo.size());
+    QTemporaryDir tmp;
+    FichierPreferences prefs;
+    QVERIFY(prefs.ouvre(tmp.filePath(QStringLiteral("NUVALDO.NV2")), true));
+    Memo::ecritMemo(prefs, memo);
+    QCOMPARE(Memo::litMemo(prefs), memo);
 }
 
 // The Exec line of the autostart entry: one quoted argument whose \ " ` $

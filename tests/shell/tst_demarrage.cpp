@@ -1,5 +1,8 @@
+#include "about/Diagnostic.h"
 #include "core/FichierTexte.h"
+#include "core/OutilsFichiers.h"
 #include "i18n/Messages.h"
+#include "platform/real/InstanceUniqueReelle.h"
 #include "platform/test/PlateformeTest.h"
 #include "prefs/Preferences.h"
 #include "shell/ControleRegional.h"
@@ -8,7 +11,11 @@
 #include "shell/Programme.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -55,9 +62,11 @@ struct Essai
     std::unique_ptr<Programme> programme;
 };
 
+// A text field as files made on Windows hold it: Windows-1252, padded.
 QByteArray champ(const QString& texte, int taille)
 {
-    return texte.toUtf8().leftJustified(taille, ' ', true);
+    QStringEncoder cp1252("windows-1252");
+    return QByteArray(cp1252(texte)).leftJustified(taille, ' ', true);
 }
 
 // A record laid out by hand: valeur, texte[150], nombre, texteCourt[20], dateEnreg, 4 zeros.
@@ -101,6 +110,13 @@ private slots:
     void dateTitre_data();
     void dateTitre();
     void rappelsExistantsTriesEtComptes();
+    void dossierInutilisable_data();
+    void dossierInutilisable();
+    void verrouDUneAutreCopie_data();
+    void verrouDUneAutreCopie();
+    void comptesAbimes_data();
+    void comptesAbimes();
+    void ecrituresEnPanne();
 };
 
 void TestDemarrage::premierDemarrageEcritLesFichiers()
@@ -458,6 +474,230 @@ void TestDemarrage::rappelsExistantsTriesEtComptes()
              (QStringList{"01/03 - Anniversaire de Léa", "14/07 - Feu d'artifice",
                           "25/12 - Noël chez Paul"}));
     QCOMPARE(qFromLittleEndian<qint16>(e.enregistrement(1).constData() + 154), 3);
+}
+
+namespace {
+
+// Every file under `dossier` with its bytes.
+QMap<QString, QByteArray> instantane(const QString& dossier)
+{
+    QMap<QString, QByteArray> fichiers;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        fichiers.insert(chemin, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+    }
+    return fichiers;
+}
+
+enum class Probleme
+{
+    VerrouDossier,
+    FichierALaPlace,
+    LectureSeule,
+    Plein,
+};
+
+const QByteArray kTroisRappels = "25/12 - Noël\r\n01/03 - Léa\r\n14/07 - Fête\r\n";
+
+} // namespace
+
+// A data folder that cannot be written: the run starts all the same, says
+// once what is wrong, reads every reminder and writes nothing.
+void TestDemarrage::dossierInutilisable_data()
+{
+    QTest::addColumn<int>("probleme");
+    QTest::addColumn<QString>("raison");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("lock file is a folder")
+        << int(Probleme::VerrouDossier) << "Son fichier de verrou nuvaldo.lock est un dossier."
+        << 3;
+    QTest::newRow("plain file in its place")
+        << int(Probleme::FichierALaPlace) << "Un fichier porte son nom à la place du dossier." << 0;
+    QTest::newRow("read-only") << int(Probleme::LectureSeule) << "Il est en lecture seule." << 3;
+    QTest::newRow("full") << int(Probleme::Plein) << "Le disque est plein." << 3;
+}
+
+void TestDemarrage::dossierInutilisable()
+{
+    QFETCH(int, probleme);
+    QFETCH(QString, raison);
+    QFETCH(int, nombre);
+    Essai e;
+    OutilsFichiers::PetitDisque disque;
+    const bool surDisque =
+        Probleme(probleme) == Probleme::LectureSeule || Probleme(probleme) == Probleme::Plein;
+    if (surDisque) {
+        if (const QString pourquoi = disque.monte(QStringLiteral("size=1m")); !pourquoi.isEmpty())
+            QSKIP(qPrintable(pourquoi));
+        QVERIFY(QFile::link(QDir::cleanPath(disque.chemin()), QDir::cleanPath(e.donnees())));
+    }
+    if (Probleme(probleme) == Probleme::FichierALaPlace) {
+        QFile f(QDir::cleanPath(e.donnees()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    } else {
+        QCOMPARE(e.demarre(), IssueChargement::Pret);
+        QFile f(e.donnees() + "NUVALDO.NVD");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kTroisRappels);
+    }
+    e.pt.dialogues.boites.clear();
+    switch (Probleme(probleme)) {
+    case Probleme::VerrouDossier:
+        QVERIFY(QDir().mkpath(e.donnees() + "nuvaldo.lock"));
+        break;
+    case Probleme::LectureSeule:
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", QDir::cleanPath(disque.chemin())}),
+                 0);
+        break;
+    case Probleme::Plein:
+        disque.remplit();
+        break;
+    case Probleme::FichierALaPlace:
+        break;
+    }
+    const QMap<QString, QByteArray> avant = instantane(e.tmp.path());
+    const QMap<QString, QByteArray> avantDisque = instantane(disque.chemin());
+
+    InstanceUniqueReelle instance;
+    Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, e.pt.dossiers, e.pt.shell,
+                  e.pt.son,       e.pt.infos,   instance,      e.pt.icone};
+    Programme p(pf);
+    QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
+    QVERIFY(p.ecritures.lectureSeule());
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QCOMPARE(e.pt.dialogues.boites.first().texte,
+             "Le dossier des données " + e.donnees() + " ne peut pas être modifié.\n" + raison +
+                 "\n\nNuvaldo s'ouvre en lecture seule : vos rappels restent visibles, mais "
+                 "aucune modification ne sera enregistrée.");
+    QCOMPARE(p.nbRappels(), nombre);
+    if (nombre > 0)
+        QCOMPARE(p.rappels->lisRappel,
+                 (QStringList{"01/03 - Léa", "14/07 - Fête", "25/12 - Noël"}));
+    // A change says it cannot be saved.
+    QVERIFY(!p.rappels->ajouteRappel("03", "01", "Épiphanie"));
+    QCOMPARE(e.pt.dialogues.boites.size(), 2);
+    QVERIFY(e.pt.dialogues.boites.last().texte.contains("lecture seule"));
+    dechargeProgramme(p);
+    QCOMPARE(instantane(e.tmp.path()), avant);
+    QCOMPARE(instantane(disque.chemin()), avantDisque);
+}
+
+// Only a lock that a live copy holds means the program is already open.
+void TestDemarrage::verrouDUneAutreCopie_data()
+{
+    QTest::addColumn<bool>("vivante");
+    QTest::newRow("held by a live copy") << true;
+    QTest::newRow("left by a copy that ended") << false;
+}
+
+void TestDemarrage::verrouDUneAutreCopie()
+{
+    QFETCH(bool, vivante);
+    Essai e;
+    QVERIFY(QDir().mkpath(e.donnees()));
+    InstanceUniqueReelle premiere;
+    if (vivante) {
+        QCOMPARE(premiere.prendVerrou(e.donnees()).verrou, InstanceUnique::Verrou::Pris);
+    } else {
+        QProcess fini;
+        fini.start("true");
+        QVERIFY(fini.waitForStarted());
+        const qint64 pid = fini.processId();
+        QVERIFY(fini.waitForFinished());
+        QFile verrou(e.donnees() + "nuvaldo.lock");
+        QVERIFY(verrou.open(QIODevice::WriteOnly));
+        verrou.write(QByteArray::number(pid) + "\ntst_demarrage\n" +
+                     QSysInfo::machineHostName().toLocal8Bit() + '\n');
+    }
+    InstanceUniqueReelle seconde;
+    Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, e.pt.dossiers, e.pt.shell,
+                  e.pt.son,       e.pt.infos,   seconde,       e.pt.icone};
+    Programme p(pf);
+    QCOMPARE(chargeProgramme(p), vivante ? IssueChargement::DejaOuvert : IssueChargement::Pret);
+    dechargeProgramme(p);
+    QCOMPARE(p.ecritures.lectureSeule(), false);
+    QCOMPARE(e.pt.dialogues.boites.size(), vivante ? 1 : 0);
+    QCOMPARE(QFile::exists(e.donnees() + "NUVALDO.NVD"), !vivante);
+}
+
+// A count that the preferences file cannot hold is damage: a dated copy
+// first, then the count's default; the file never grows from it.
+void TestDemarrage::comptesAbimes_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<qint16>("nombre");
+    QTest::newRow("missing files, 32000") << 21 << qint16(32000);
+    QTest::newRow("missing files, 28") << 21 << qint16(28);
+    QTest::newRow("missing files, negative") << 21 << qint16(-3);
+    QTest::newRow("fixed holidays, 32000") << 3 << qint16(32000);
+}
+
+void TestDemarrage::comptesAbimes()
+{
+    QFETCH(int, numero);
+    QFETCH(qint16, nombre);
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QFile nv2(e.donnees() + "NUVALDO.NV2");
+    QVERIFY(nv2.open(QIODevice::ReadWrite));
+    const qint64 taille = nv2.size();
+    QCOMPARE(taille, 27 * 188);
+    QVERIFY(nv2.seek((numero - 1) * 188 + 154));
+    char octets[2];
+    qToLittleEndian(nombre, octets);
+    nv2.write(octets, 2);
+    nv2.close();
+    const QByteArray abime = e.octets("NUVALDO.NV2");
+
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.octets("NUVALDO.NV2").size(), taille);
+    const QStringList copies =
+        QDir(e.donnees()).entryList({"NUVALDO.NV2.20140301-*.bak"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(e.octets(copies.first()), abime);
+    QCOMPARE(e.programme->options.nbJoursFixes, numero == 3 ? 0 : 7);
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+}
+
+// Every whole-file write of a run fails as on a full disc: each file keeps
+// its bytes, and only the reminder file's failure is reported.
+void TestDemarrage::ecrituresEnPanne()
+{
+    Essai e;
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    {
+        QFile f(e.donnees() + "NUVALDO.NVD");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kTroisRappels);
+    }
+    QMap<QString, QByteArray> avant = instantane(e.tmp.path());
+    avant.remove(e.donnees() + "NUVALDO.NV2");
+    e.pt.dialogues.boites.clear();
+
+    Programme p(e.pf);
+    QStringList ecrits;
+    p.ecritures.panne = [&ecrits](const QString& chemin) {
+        ecrits << QFileInfo(chemin).fileName();
+        return FichierTexte::Erreur{61, QStringLiteral("No space left on device")};
+    };
+    QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
+    ecritRapportDiagnostic(p);
+    QCOMPARE(creeRaccourciDemarrage(p.prefs, e.tmp.path() + "/autostart/", "/usr/bin/nuvaldo"), 2);
+    dechargeProgramme(p);
+
+    ecrits.sort();
+    QCOMPARE(ecrits, (QStringList{"His-temp.txt", "Historic.txt", "Infos_Nuvaldo.txt",
+                                  "NUVALDO.NVD", "nuvaldo.desktop"}));
+    QMap<QString, QByteArray> apres = instantane(e.tmp.path());
+    apres.remove(e.donnees() + "NUVALDO.NV2");
+    QCOMPARE(apres, avant);
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QCOMPARE(e.pt.dialogues.boites.first().titre, QStringLiteral("Erreur n°61"));
+    // What was read stays in use.
+    QCOMPARE(p.nbRappels(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestDemarrage)

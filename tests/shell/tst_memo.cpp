@@ -107,9 +107,10 @@ void TestMemo::blancsDesMoitiesNonGardes_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("memo");
 
+    // The blanks that start the second half are the memo's, at the cut.
     QTest::newRow("blancs") << "  Acheter du pain   "
                             << "   et du lait  "
-                            << "Acheter du painet du lait";
+                            << "Acheter du pain   et du lait";
     // Only blanks go: line breaks at the ends of a half stay.
     const QString ligne(148, u'a');
     QTest::newRow("ligne finie au bout de la première moitié") << ligne + "\r\n"
@@ -130,15 +131,18 @@ void TestMemo::blancsDesMoitiesNonGardes()
 
 void TestMemo::caracteresDeDeuxOctets()
 {
-    // Each half holds 150 bytes: 75 characters of two bytes each.
+    // Beyond Windows-1252 a half is UTF-8 and holds 150 bytes: 75
+    // characters of two bytes each.
     ecritMemo(QString(), QString());
     QPlainTextEdit* boite = ouvre();
-    boite->setPlainText(QString(160, u'é'));
-    QCOMPARE(boite->toPlainText(), QString(150, u'é'));
-    QCOMPARE(enreg(7), QString(75, u'é'));
-    QCOMPARE(enreg(8), QString(75, u'é'));
+    boite->setPlainText(QString(160, u'ą'));
+    QCOMPARE(boite->toPlainText(), QString(150, u'ą'));
+    QCOMPARE(enreg(7), QString(75, u'ą'));
+    QCOMPARE(enreg(8), QString(75, u'ą'));
     QCOMPARE(e_->pt.dialogues.boites.size(), 1);
-    QCOMPARE(Memo::longueurAdmise(QString(100, u'a') + QString(200, u'é')), qsizetype(200));
+    QCOMPARE(Memo::longueurAdmise(QString(100, u'a') + QString(200, u'ą')), qsizetype(200));
+    // French accents take a byte each there: the memo holds its 300.
+    QCOMPARE(Memo::longueurAdmise(QString(310, u'é')), qsizetype(300));
     // A line break at the limit goes whole or not at all.
     QCOMPARE(Memo::longueurAdmise(QString(299, u'a') + QStringLiteral("\r\nb")), qsizetype(299));
 }

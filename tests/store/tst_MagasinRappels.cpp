@@ -1,5 +1,6 @@
 #include "core/Contexte.h"
 #include "core/FichierTexte.h"
+#include "core/OutilsFichiers.h"
 #include "core/Rappel.h"
 #include "i18n/Messages.h"
 #include "platform/test/DialoguesTest.h"
@@ -77,8 +78,10 @@ struct Banc
     DialoguesTest dialogues;
     HorlogeTest horloge{QDateTime(QDate(2015, 3, 10), QTime(9, 30, 5))};
     Messages messages;
+    FichierTexte::Ecritures ecritures;
     MagasinRappels magasin{chemins,   reglages, QLocale(QLocale::French, QLocale::France),
-                           dialogues, messages, horloge};
+                           dialogues, messages, horloge,
+                           ecritures};
     int nombreInscrit = -1;
 };
 
@@ -126,6 +129,13 @@ private slots:
     void fichierIllisibleAuDemarrage();
     void fichierAbimeApresDemarrage();
     void ecritureImpossibleRendLaListe();
+    void echecDEcritureGardeLeFichier_data();
+    void echecDEcritureGardeLeFichier();
+    void disquePleinGardeLeFichier_data();
+    void disquePleinGardeLeFichier();
+    void lectureSeuleRefuseLesChangements_data();
+    void lectureSeuleRefuseLesChangements();
+    void lectureSeuleAuDemarrage();
 };
 
 void TestMagasinRappels::reparationAuDemarrage_data()
@@ -508,6 +518,173 @@ void TestMagasinRappels::ecritureImpossibleRendLaListe()
     QCOMPARE(b.magasin.nbRappels, 4);
     QVERIFY(!b.magasin.supprimeRappel(0));
     QCOMPARE(b.magasin.lisABC.items(), cles);
+}
+
+namespace {
+
+// Each way the store writes the file: a change of the user's, or the
+// start-up's sort of an unsorted file.
+enum class Operation
+{
+    Ajout,
+    Remplacement,
+    Suppression,
+    EffacementDuCadre,
+    PlusieursChangements,
+    EffacementDeTout,
+    TriAuDemarrage,
+};
+
+// Runs `operation` on a started store (the sort on a fresh one) and
+// returns whether it succeeded.
+bool lance(Banc& b, Operation operation)
+{
+    MagasinRappels& m = b.magasin;
+    switch (operation) {
+    case Operation::Ajout:
+        return m.ajouteRappel(u"03"_qs, u"01"_qs, u"Épiphanie"_qs);
+    case Operation::Remplacement:
+        return m.remplaceRappel(1, u"25"_qs, u"12"_qs, u"Épiphanie"_qs);
+    case Operation::Suppression:
+        return m.supprimeRappel(0);
+    case Operation::EffacementDuCadre:
+        return m.effaceRappelAffiche(1);
+    case Operation::PlusieursChangements:
+        return m.changeCles({m.lisABC.items().first()}, {u"01/03 - Épiphanie"_qs});
+    case Operation::EffacementDeTout:
+        return m.effaceTousLesRappels();
+    case Operation::TriAuDemarrage:
+        return b.demarre() == 9 && m.lisABC.size() == 9;
+    }
+    return false;
+}
+
+void lignesOperations(bool avecTri)
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("add") << int(Operation::Ajout);
+    QTest::newRow("replace") << int(Operation::Remplacement);
+    QTest::newRow("delete") << int(Operation::Suppression);
+    QTest::newRow("delete the framed one") << int(Operation::EffacementDuCadre);
+    QTest::newRow("several changes") << int(Operation::PlusieursChangements);
+    if (avecTri)
+        QTest::newRow("start-up sort") << int(Operation::TriAuDemarrage);
+}
+
+} // namespace
+
+// A write that fails at its last step (a full disc) leaves the file, lisABC
+// and the count as they were, and says so with "Erreur n°61".
+void TestMagasinRappels::echecDEcritureGardeLeFichier_data()
+{
+    lignesOperations(true);
+}
+
+void TestMagasinRappels::echecDEcritureGardeLeFichier()
+{
+    QFETCH(int, operation);
+    Banc b;
+    const bool tri = Operation(operation) == Operation::TriAuDemarrage;
+    const QByteArray avant = fixture(tri ? u"desordre.nvd"_qs : u"trie.nvd"_qs);
+    b.place(avant);
+    if (!tri)
+        QCOMPARE(b.demarre(), 4);
+    const QStringList cles = b.magasin.lisABC.items();
+    QStringList ecrits;
+    b.ecritures.panne = [&ecrits](const QString& chemin) {
+        ecrits << chemin;
+        return FichierTexte::Erreur{61, u"No space left on device"_qs};
+    };
+
+    const bool reussi = lance(b, Operation(operation));
+    QCOMPARE(b.contenu(), avant);
+    QCOMPARE(ecrits, QStringList{b.fichier()});
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QCOMPARE(b.dialogues.boites.first().titre, u"Erreur n°61"_qs);
+    QCOMPARE(b.dialogues.boites.first().texte, u"No space left on device"_qs);
+    if (!tri) {
+        QVERIFY(!reussi);
+        QCOMPARE(b.magasin.lisABC.items(), cles);
+        QCOMPARE(b.magasin.nbRappels, 4);
+    }
+    QCOMPARE(QDir(b.dossier.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"NUVALDO.NVD"_qs});
+}
+
+// The same on a real full disc: the bytes fit in the write buffer and only
+// the last flush fails.
+void TestMagasinRappels::disquePleinGardeLeFichier_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("add") << int(Operation::Ajout);
+    QTest::newRow("start-up sort") << int(Operation::TriAuDemarrage);
+}
+
+void TestMagasinRappels::disquePleinGardeLeFichier()
+{
+    QFETCH(int, operation);
+    OutilsFichiers::PetitDisque disque;
+    if (const QString pourquoi = disque.monte(); !pourquoi.isEmpty())
+        QSKIP(qPrintable(pourquoi));
+    Banc b;
+    b.chemins.dossierDonnees = disque.chemin();
+    const bool tri = Operation(operation) == Operation::TriAuDemarrage;
+    const QByteArray avant = fixture(tri ? u"desordre.nvd"_qs : u"trie.nvd"_qs);
+    b.place(avant);
+    if (!tri)
+        QCOMPARE(b.demarre(), 4);
+    disque.remplit();
+
+    lance(b, Operation(operation));
+    QCOMPARE(b.contenu(), avant);
+    QVERIFY(!b.dialogues.boites.isEmpty());
+    QVERIFY(b.dialogues.boites.first().titre.startsWith(u"Erreur n°"_qs));
+    // The next start still finds every reminder.
+    Banc suivant;
+    suivant.chemins.dossierDonnees = disque.chemin();
+    QCOMPARE(suivant.magasin.compteRappels(), tri ? 9 : 4);
+}
+
+// A read-only run says a change cannot be saved and changes nothing.
+void TestMagasinRappels::lectureSeuleRefuseLesChangements_data()
+{
+    lignesOperations(false);
+    QTest::newRow("delete all") << int(Operation::EffacementDeTout);
+}
+
+void TestMagasinRappels::lectureSeuleRefuseLesChangements()
+{
+    QFETCH(int, operation);
+    Banc b;
+    const QByteArray avant = fixture(u"trie.nvd"_qs);
+    b.place(avant);
+    QCOMPARE(b.demarre(), 4);
+    const QStringList cles = b.magasin.lisABC.items();
+    b.ecritures.passeEnLectureSeule();
+
+    QVERIFY(!lance(b, Operation(operation)));
+    QCOMPARE(b.contenu(), avant);
+    QCOMPARE(b.magasin.lisABC.items(), cles);
+    QCOMPARE(b.magasin.nbRappels, 4);
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QCOMPARE(b.dialogues.boites.first().texte,
+             u"Nuvaldo est ouvert en lecture seule : cette modification ne peut pas être "
+             u"enregistrée."_qs);
+}
+
+// Read-only from the start: an unsorted file is read and listed in order,
+// left as it is, without a word.
+void TestMagasinRappels::lectureSeuleAuDemarrage()
+{
+    Banc b;
+    const QByteArray avant = fixture(u"desordre.nvd"_qs);
+    b.place(avant);
+    b.ecritures.passeEnLectureSeule();
+    QCOMPARE(b.demarre(), 9);
+    QCOMPARE(b.contenu(), avant);
+    QCOMPARE(b.magasin.lisRappel.size(), 9);
+    QVERIFY(b.dialogues.boites.isEmpty());
+    QVERIFY(b.copies().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMagasinRappels)

@@ -1,10 +1,20 @@
 #include "InstanceUniqueReelle.h"
 
+#include "core/FichierTexte.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 InstanceUniqueReelle::InstanceUniqueReelle(QObject* parent) : InstanceUnique(parent) {}
 
@@ -20,14 +30,69 @@ QString InstanceUniqueReelle::nomServeur()
            QStringLiteral(".sock");
 }
 
-bool InstanceUniqueReelle::autreInstanceActive(const QString& dossierVerrou)
+namespace {
+
+bool processusVivant(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// What keeps the lock file from being made in `dossier`.
+InstanceUnique::Resultat diagnostique(const QString& dossier, const QString& verrou)
+{
+    constexpr auto impossible = InstanceUnique::Verrou::Impossible;
+    // A folder that could not be made: what stands in the way is the
+    // nearest thing that exists on its path.
+    QFileInfo infoDossier(QDir::cleanPath(dossier));
+    while (!infoDossier.exists() && !infoDossier.isRoot() &&
+           infoDossier.absolutePath() != infoDossier.absoluteFilePath())
+        infoDossier = QFileInfo(infoDossier.absolutePath());
+    if (!infoDossier.isDir())
+        return {impossible, InstanceUnique::Probleme::PasUnDossier, {}};
+    if (QFileInfo(verrou).isDir())
+        return {impossible, InstanceUnique::Probleme::VerrouEstUnDossier, {}};
+    const QByteArray chemin = QFile::encodeName(infoDossier.absoluteFilePath());
+    struct statvfs disque = {};
+    if (::statvfs(chemin.constData(), &disque) == 0) {
+        if (disque.f_flag & ST_RDONLY)
+            return {impossible, InstanceUnique::Probleme::LectureSeule, {}};
+        if (disque.f_bavail == 0 || disque.f_favail == 0)
+            return {impossible, InstanceUnique::Probleme::Plein, {}};
+    }
+    if (::access(chemin.constData(), W_OK | X_OK) != 0)
+        return {impossible, InstanceUnique::Probleme::LectureSeule, {}};
+    // Try it: a disc can be short of room before statvfs says none is left.
+    const QString essai = infoDossier.absoluteFilePath() + QStringLiteral("/.nuvaldo-essai");
+    FichierTexte::Erreur erreur;
+    if (FichierTexte::ecritOctets(FichierTexte::Ecritures{}, essai, QByteArray(512, ' '), &erreur))
+        QFile::remove(essai);
+    else if (erreur.numero == FichierTexte::kErreurDisquePlein)
+        return {impossible, InstanceUnique::Probleme::Plein, {}};
+    return {impossible, InstanceUnique::Probleme::Autre, erreur.description};
+}
+
+} // namespace
+
+InstanceUnique::Resultat InstanceUniqueReelle::prendVerrou(const QString& dossierVerrou)
 {
     QDir().mkpath(dossierVerrou);
-    verrou_ = std::make_unique<QLockFile>(dossierVerrou + QStringLiteral("nuvaldo.lock"));
+    const QString chemin = dossierVerrou + QStringLiteral("nuvaldo.lock");
+    verrou_ = std::make_unique<QLockFile>(chemin);
     if (verrou_->tryLock(0)) {
         ecoute();
-        return false;
+        return {};
     }
+    // Only a lock that a live process holds means another copy runs; a
+    // stale one left in a folder where it cannot be removed does not.
+    qint64 pid = 0;
+    QString hote;
+    QString appli;
+    const bool tenu = verrou_->error() == QLockFile::LockFailedError &&
+                      !QFileInfo(chemin).isDir() && verrou_->getLockInfo(&pid, &hote, &appli) &&
+                      (processusVivant(pid) || hote != QSysInfo::machineHostName());
+    verrou_.reset();
+    if (!tenu)
+        return diagnostique(dossierVerrou, chemin);
     QLocalSocket socket;
     socket.connectToServer(nomServeur());
     if (socket.waitForConnected(1000)) {
@@ -35,7 +100,7 @@ bool InstanceUniqueReelle::autreInstanceActive(const QString& dossierVerrou)
         socket.waitForBytesWritten(1000);
         socket.disconnectFromServer();
     }
-    return true;
+    return {Verrou::AutreInstance, Probleme::Aucun, {}};
 }
 
 void InstanceUniqueReelle::ecoute()

@@ -14,7 +14,7 @@ public:
     explicit InstanceUniqueReelle(QObject* parent = nullptr);
     ~InstanceUniqueReelle() override;
 
-    bool autreInstanceActive(const QString& dossierVerrou) override;
+    Resultat prendVerrou(const QString& dossierVerrou) override;
 
 private:
     static QString nomServeur();

@@ -8,12 +8,15 @@ class InstanceUniqueTest : public InstanceUnique
 public:
     using InstanceUnique::InstanceUnique;
 
-    bool autreInstanceActive(const QString&) override
+    Resultat prendVerrou(const QString&) override
     {
         ++appels;
-        return autreActive;
+        if (autreActive)
+            return {Verrou::AutreInstance, Probleme::Aucun, {}};
+        return resultat;
     }
 
     bool autreActive = false;
+    Resultat resultat;
     int appels = 0;
 };
