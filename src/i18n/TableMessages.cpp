@@ -275,6 +275,20 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
      u"été gardée :",
      Lecture::AuChargement},
+    {u"Nuvaldo", 20, 256, u"Le fichier %% n'est pas un fichier ordinaire : Nuvaldo ne l'a pas lu.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 21, 256,
+     u"Le fichier %% est bien plus grand qu'aucun fichier de Nuvaldo : il n'a pas été lu et reste "
+     u"tel quel.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 22, 256,
+     u"Le fichier des rappels n'a pas pu être lu ; il reste tel quel. Avant qu'il soit remplacé, "
+     u"une copie datée en sera gardée dans le dossier :",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 23, 256,
+     u"Le séparateur de date de votre ordinateur ne peut pas servir dans le fichier des rappels : "
+     u"Nuvaldo y sépare le jour et le mois par « / ».",
+     Lecture::AuChargement},
 };
 
 } // namespace

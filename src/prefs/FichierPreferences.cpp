@@ -2,6 +2,7 @@
 
 #include "core/FichierTexte.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -74,6 +75,9 @@ bool FichierPreferences::ouvre(const QString& chemin, bool creer)
     fichier_.close();
     fichier_.setFileName(chemin);
     if (!creer && !fichier_.exists())
+        return false;
+    // A FIFO would block the first read, a device would feed it endlessly.
+    if (fichier_.exists() && !QFileInfo(chemin).isFile())
         return false;
     return fichier_.open(QIODevice::ReadWrite);
 }

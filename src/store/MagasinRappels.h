@@ -95,7 +95,8 @@ public:
 
 private:
     QString chemin() const;
-    bool litLignes(QString& contenu, QList<QStringView>& lignes);
+    // `recode`: some line was not UTF-8, so writing the text back changes its bytes.
+    bool litLignes(QString& contenu, QList<QStringView>& lignes, bool* recode = nullptr);
     bool ecrit(const QString& texte);
     QString formeLigne(int jour, int mois, QStringView suite) const;
     QString cleNormalisee(int jour, int mois, QStringView texte) const;
@@ -103,6 +104,7 @@ private:
     void ajouteLigneDeCle(QString& texte, QStringView cle) const;
     void rempliLisRappel();
     void signale(const FichierTexte::Erreur& erreur);
+    void signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier);
     bool gardeCopieDatee(bool deplacerSiIllisible);
     bool protegeFichierIllisible();
     template <typename Changement> bool change(Changement&& changement, bool videSiAucun);
@@ -114,5 +116,7 @@ private:
     const Messages& messages_;
     const Horloge& horloge_;
     bool fichierIllisible_ = false;
+    // The last read failed and was reported: the next failures are not.
+    bool echecLectureSignale_ = false;
     QString derniereCopie_;
 };
