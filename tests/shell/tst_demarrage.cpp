@@ -273,6 +273,7 @@ void TestDemarrage::separateurInconnuUneSeuleFois()
     Essai e;
     QCOMPARE(e.demarre(), IssueChargement::Pret);
     Programme p(e.pf);
+    p.chemins = e.programme->chemins;
     p.locale = kFrancais;
     QVERIFY(p.prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
     getMoreInfos(p);
