@@ -96,6 +96,8 @@ private slots:
     void separateurInutilisableRemplaceParBarre();
     void localeSansLangueEnFrancais_data();
     void localeSansLangueEnFrancais();
+    void formatHeureSansFuseau_data();
+    void formatHeureSansFuseau();
     void deuxiemeInstance();
     void sansDossierDeDonnees();
     void historiqueDeuxDemarrages();
@@ -355,6 +357,28 @@ void TestDemarrage::localeSansLangueEnFrancais()
     FichierPreferences prefs;
     QVERIFY(prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
     QCOMPARE(prefs.lit(21).texteCourt, QStringLiteral("Sauvegarde.txt"));
+}
+
+void TestDemarrage::formatHeureSansFuseau_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    // The long time patterns, zone left out: "H:mm:ss (zzzz)" in Spain.
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << "H:mm:ss";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "h:mm:ss AP";
+}
+
+// Record 6 and the report's "Format heure" line.
+void TestDemarrage::formatHeureSansFuseau()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    Essai e(locale);
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    FichierPreferences prefs;
+    QVERIFY(prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
+    QCOMPARE(prefs.lit(6).texteCourt, format);
+    QCOMPARE(e.programme->faits.formatHeure, format);
 }
 
 void TestDemarrage::deuxiemeInstance()
