@@ -45,6 +45,13 @@ struct Essai
         QFile f(donnees() + nom);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A record as the preferences file reads it back.
+    EnregPreference enregistrementLu(int numero) const
+    {
+        FichierPreferences prefs;
+        return prefs.ouvre(donnees() + "NUVALDO.NV2", false) ? prefs.lit(numero)
+                                                             : EnregPreference{};
+    }
     QByteArray enregistrement(int numero) const
     {
         return octets(QStringLiteral("NUVALDO.NV2")).mid((numero - 1) * 188, 188);
@@ -354,9 +361,7 @@ void TestDemarrage::localeSansLangueEnFrancais()
     QVERIFY(e.programme->langue.estFrancais);
     QCOMPARE(e.programme->messages.texte(u"Base/12"), QStringLiteral("&Quitter"));
     // The first missing file of record 21: the backup under its French name.
-    FichierPreferences prefs;
-    QVERIFY(prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
-    QCOMPARE(prefs.lit(21).texteCourt, QStringLiteral("Sauvegarde.txt"));
+    QCOMPARE(e.enregistrementLu(21).texteCourt, QStringLiteral("Sauvegarde.txt"));
 }
 
 void TestDemarrage::formatHeureSansFuseau_data()
@@ -375,9 +380,7 @@ void TestDemarrage::formatHeureSansFuseau()
     QFETCH(QString, format);
     Essai e(locale);
     QCOMPARE(e.demarre(), IssueChargement::Pret);
-    FichierPreferences prefs;
-    QVERIFY(prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
-    QCOMPARE(prefs.lit(6).texteCourt, format);
+    QCOMPARE(e.enregistrementLu(6).texteCourt, format);
     QCOMPARE(e.programme->faits.formatHeure, format);
 }
 
