@@ -20,7 +20,7 @@ FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& inf
     f.formatDateCourte = locale.dateFormat(QLocale::ShortFormat);
     f.formatDateLongue = locale.dateFormat(QLocale::LongFormat);
     // The time format as the user sets it, without the zone Qt's long form adds.
-    f.formatHeure = locale.timeFormat(QLocale::LongFormat).remove(u't').trimmed();
+    f.formatHeure = formatHeureSansFuseau(locale);
     f.nomProduitSysteme = infos.nomProduit();
     f.versionSysteme = infos.version();
     const QSize ecran = infos.tailleEcran();
@@ -103,6 +103,10 @@ bool getInfosUser(Programme& p)
     Dialogues& dialogues = p.plateforme.dialogues;
     if (!ControleRegional::verifieOrdre(dialogues, p.messages, p.prefs, p.regional.jourAvantMois))
         return false;
+    if (p.regional.sepDateRemplace) {
+        ControleRegional::signaleSeparateurRemplace(dialogues, p.messages, p.prefs);
+        return true;
+    }
     if (ControleRegional::estSeparateurConnu(p.regional.sepDate))
         return true;
     if (ControleRegional::separateurAccepte(p.prefs))

@@ -31,6 +31,9 @@ struct ReglagesRegionaux
     QString sepDate = QStringLiteral("/");
     QString sepHeure = QStringLiteral(":");
     bool jourAvantMois = true;
+    // The short date had no separator the reminder file can hold (a blank,
+    // none at all): sepDate is then "/".
+    bool sepDateRemplace = false;
 };
 
 // The language chosen at start and what depends on it.

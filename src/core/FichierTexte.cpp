@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FichierTexte {
 
@@ -46,6 +49,34 @@ Erreur erreurDe(const QFileDevice& f, const QString& chemin)
     return {numero, f.errorString()};
 }
 
+// The failure of an open(2) call, numbered as erreurDe numbers QFile's.
+Erreur erreurOuverture(int code, const QString& chemin)
+{
+    int numero = kErreurAcces;
+    if (code == ENOENT)
+        numero =
+            QFileInfo(chemin).absoluteDir().exists() ? kFichierIntrouvable : kCheminIntrouvable;
+    else if (code == ENOTDIR)
+        numero = kCheminIntrouvable;
+    else if (code == EACCES || code == EPERM)
+        numero = kAccesRefuse;
+    return {numero, qt_error_string(code)};
+}
+
+// Closes the descriptor it holds when it goes.
+struct Descripteur
+{
+    explicit Descripteur(int f) : fd(f) {}
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    ~Descripteur()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const int fd;
+};
+
 void rapporte(Erreur* erreur, Erreur valeur)
 {
     if (erreur)
@@ -59,14 +90,41 @@ QByteArray encode(const QString& texte)
 
 } // namespace
 
-QString decode(const QByteArray& octets)
+QString decode(const QByteArray& octets, bool* recode)
 {
+    QByteArrayView reste(octets);
+    const bool marque = reste.startsWith("\xEF\xBB\xBF");
+    if (marque)
+        reste = reste.sliced(3);
+    bool autre = false;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8(octets);
-    if (!utf8.hasError())
-        return texte.startsWith(QChar(0xFEFF)) ? texte.mid(1) : texte;
-    QStringDecoder cp1252("windows-1252");
-    return cp1252.isValid() ? cp1252(octets) : QString::fromLatin1(octets);
+    QString texte = utf8(reste);
+    if (utf8.hasError()) {
+        // A file edited or merged elsewhere may mix both: each line is
+        // taken in the code it was written in.
+        texte.clear();
+        texte.reserve(reste.size());
+        QStringDecoder cp1252("windows-1252");
+        qsizetype debut = 0;
+        while (debut < reste.size()) {
+            qsizetype fin = debut;
+            while (fin < reste.size() && reste[fin] != '\n' && reste[fin] != '\r')
+                ++fin;
+            const QByteArrayView ligne = reste.sliced(debut, qMin(fin + 1, reste.size()) - debut);
+            QStringDecoder essai(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString lue = essai(ligne);
+            if (essai.hasError()) {
+                autre = true;
+                texte += cp1252.isValid() ? cp1252(ligne) : QString::fromLatin1(ligne);
+            } else {
+                texte += lue;
+            }
+            debut = fin + 1;
+        }
+    }
+    if (recode)
+        *recode = marque || autre;
+    return texte;
 }
 
 QList<QStringView> vuesDesLignes(QStringView texte)
@@ -97,15 +155,59 @@ QStringList decoupeLignes(const QString& texte)
     return lignes;
 }
 
-QString lit(const QString& chemin, Erreur* erreur)
+QByteArray litOctets(const QString& chemin, Erreur* erreur, qint64 tailleMaxi)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const Erreur tropGrand{kErreurAcces, QStringLiteral("Fichier trop grand"),
+                           Erreur::Cause::TropGrand};
+    // Opened without waiting, so that a FIFO is refused below instead of
+    // blocking until some writer comes; what is opened is what is checked.
+    const Descripteur d{
+        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (d.fd < 0) {
+        rapporte(erreur, erreurOuverture(errno, chemin));
+        return {};
+    }
+    struct stat etat = {};
+    if (::fstat(d.fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        rapporte(erreur, {kErreurAcces, QStringLiteral("Pas un fichier ordinaire"),
+                          Erreur::Cause::PasUnFichier});
+        return {};
+    }
+    if (etat.st_size > tailleMaxi) {
+        rapporte(erreur, tropGrand);
+        return {};
+    }
+    QFile f;
+    if (!f.open(d.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         rapporte(erreur, erreurDe(f, chemin));
         return {};
     }
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray octets = f.read(tailleMaxi + 1);
+    if (f.error() != QFileDevice::NoError) {
+        rapporte(erreur, erreurDe(f, chemin));
+        return {};
+    }
+    if (octets.size() > tailleMaxi) {
+        rapporte(erreur, tropGrand);
+        return {};
+    }
     rapporte(erreur, {});
-    return decode(f.readAll());
+    return octets;
+}
+
+QString lit(const QString& chemin, Erreur* erreur, bool* recode)
+{
+    Erreur echec;
+    const QByteArray octets = litOctets(chemin, &echec);
+    const bool lu = !echec;
+    rapporte(erreur, std::move(echec));
+    if (!lu) {
+        if (recode)
+            *recode = false;
+        return {};
+    }
+    return decode(octets, recode);
 }
 
 QStringList litLignes(const QString& chemin, Erreur* erreur)

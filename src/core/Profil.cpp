@@ -2,16 +2,15 @@
 
 #include "FichierTexte.h"
 
-#include <QFile>
-
 bool Profil::charge(const QString& chemin)
 {
     sections_.clear();
     charge_ = false;
-    QFile f(FichierTexte::trouveSansCasse(chemin));
-    if (!f.open(QIODevice::ReadOnly))
+    FichierTexte::Erreur erreur;
+    const QString texte = FichierTexte::lit(FichierTexte::trouveSansCasse(chemin), &erreur);
+    if (erreur)
         return false;
-    chargeTexte(FichierTexte::decode(f.readAll()));
+    chargeTexte(texte);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Regional.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 ReglagesRegionaux reglagesDepuisLocale(const QLocale& locale)
 {
@@ -21,6 +22,12 @@ ReglagesRegionaux reglagesDepuisLocale(const QLocale& locale)
             break;
         }
     }
+    const bool utilisable =
+        r.sepDate.size() == 1 && r.sepDate[0].isPrint() && !r.sepDate[0].isSpace();
+    if (!utilisable) {
+        r.sepDate = QStringLiteral("/");
+        r.sepDateRemplace = true;
+    }
 
     const QString formatHeure = locale.timeFormat(QLocale::ShortFormat);
     r.sepHeure = QStringLiteral(":");
@@ -36,4 +43,23 @@ ReglagesRegionaux reglagesDepuisLocale(const QLocale& locale)
     const qsizetype p12 = exemple.indexOf(u"12");
     r.jourAvantMois = p31 < 0 || p12 < 0 || p31 < p12;
     return r;
+}
+
+QString formatHeureSansFuseau(const QLocale& locale)
+{
+    QString format;
+    bool entreGuillemets = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        if (c == u'\'')
+            entreGuillemets = !entreGuillemets;
+        else if (c == u't' && !entreGuillemets)
+            continue;
+        format.append(c);
+    }
+    // The brackets or the comma that only set the zone apart.
+    static const QRegularExpression cadreVide(QStringLiteral(R"(\(\s*\)|\[\s*\]|\{\s*\})"));
+    static const QRegularExpression ponctuationFinale(QStringLiteral(R"([\s,;]+$|^[\s,;]+)"));
+    format.remove(cadreVide);
+    format.remove(ponctuationFinale);
+    return format.simplified();
 }

@@ -13,6 +13,10 @@ namespace {
 // The run-time error of a value that is not a number.
 constexpr int kTypeIncompatible = 13;
 
+// The language of the built-in message table.
+const QString kCodeFrancais = QStringLiteral("FR");
+const QString kNomFrancais = QStringLiteral("Français");
+
 // One line of the table cut at its first "=".
 struct LigneLangue
 {
@@ -39,10 +43,10 @@ std::optional<QStringList> litTable(const Chemins& chemins, Dialogues& dialogues
                                     const Messages& messages)
 {
     FichierTexte::Erreur erreur;
-    const QStringList lignes = FichierTexte::litLignes(
-        FichierTexte::trouveSansCasse(cheminTableLangues(chemins)), &erreur);
+    const QString chemin = FichierTexte::trouveSansCasse(cheminTableLangues(chemins));
+    const QStringList lignes = FichierTexte::litLignes(chemin, &erreur);
     if (erreur) {
-        afficheErreur(dialogues, messages, erreur.numero, erreur.description);
+        afficheErreur(dialogues, messages, erreur, chemin);
         return std::nullopt;
     }
     return lignes;
@@ -71,15 +75,15 @@ QString suffixeRegionDe(qint32 lcid)
     }
 }
 
-bool chercheLangueParLcid(EtatLangue& langue, qint32 lcid, const Chemins& chemins,
-                          Dialogues& dialogues, const Messages& messages)
+namespace {
+
+bool chercheDansTable(EtatLangue& langue, qint32 lcid, const QStringList& lignes)
 {
-    const auto lignes = litTable(chemins, dialogues, messages);
     // 0 stands for an unknown locale here; as text it would match any "0".
-    if (!lignes || lcid <= 0)
+    if (lcid <= 0)
         return false;
     const QString cherche = QString::number(lcid);
-    for (const QString& texte : *lignes) {
+    for (const QString& texte : lignes) {
         const auto ligne = decoupe(texte);
         if (!ligne || !ligne->apres.contains(cherche))
             continue;
@@ -88,6 +92,26 @@ bool chercheLangueParLcid(EtatLangue& langue, qint32 lcid, const Chemins& chemin
         return true;
     }
     return false;
+}
+
+// The name the table gives a language code; empty when no line has it.
+QString nomDuCode(const QString& code, const QStringList& lignes)
+{
+    for (const QString& texte : lignes) {
+        const auto ligne = decoupe(texte);
+        if (ligne && ligne->avant.endsWith(u'\\' + code))
+            return nomDe(*ligne);
+    }
+    return {};
+}
+
+} // namespace
+
+bool chercheLangueParLcid(EtatLangue& langue, qint32 lcid, const Chemins& chemins,
+                          Dialogues& dialogues, const Messages& messages)
+{
+    const auto lignes = litTable(chemins, dialogues, messages);
+    return lignes && chercheDansTable(langue, lcid, *lignes);
 }
 
 bool chercheLangueParCode(EtatLangue& langue, const QString& code, const Chemins& chemins,
@@ -138,7 +162,17 @@ void getLangueSysUser(EtatLangue& langue, qint32 lcidPreference, const Chemins& 
     langue.suffixeRegion = suffixeRegionDe(langue.lcidSysteme);
 
     langue.lcidLangue = lcidPreference != 0 ? lcidPreference : langue.lcidSysteme;
-    chercheLangueParLcid(langue, langue.lcidLangue, chemins, dialogues, messages);
+    const auto lignes = litTable(chemins, dialogues, messages);
+    if (lignes)
+        chercheDansTable(langue, langue.lcidLangue, *lignes);
+    if (langue.codeLangue.isEmpty()) {
+        // No language found: the texts stay the built-in French ones, and
+        // so must the file names and key names that follow the language.
+        langue.codeLangue = kCodeFrancais;
+        langue.nomLangue = lignes ? nomDuCode(kCodeFrancais, *lignes) : QString();
+        if (!langue.nomLangue.toUpper().contains(QStringLiteral("FRAN")))
+            langue.nomLangue = kNomFrancais;
+    }
 
     const QString nom = langue.nomLangue.toUpper();
     langue.estFrancais = nom.contains(QStringLiteral("FRAN"));

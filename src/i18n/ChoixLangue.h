@@ -38,6 +38,7 @@ void formeCheminsLangue(EtatLangue& langue, const Chemins& chemins);
 // The whole choice at each load of the main window: the system's identifier
 // and language name, then the stored identifier (record 11 of the
 // preferences, 0 when none) or the system's, looked up in the table, and
-// what depends on the result.
+// what depends on the result. When no language was ever found, French is
+// taken, the language the texts then stay in.
 void getLangueSysUser(EtatLangue& langue, qint32 lcidPreference, const Chemins& chemins,
                       const Regional& regional, Dialogues& dialogues, const Messages& messages);

@@ -289,6 +289,20 @@ constexpr Entree kEntrees[] = {
     {u"Nuvaldo", 8, 256,
      u"Nuvaldo est ouvert en lecture seule : cette modification ne peut pas être enregistrée.",
      Lecture::AuChargement},
+    {u"Nuvaldo", 20, 256, u"Le fichier %% n'est pas un fichier ordinaire : Nuvaldo ne l'a pas lu.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 21, 256,
+     u"Le fichier %% est bien plus grand qu'aucun fichier de Nuvaldo : il n'a pas été lu et reste "
+     u"tel quel.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 22, 256,
+     u"Le fichier des rappels n'a pas pu être lu ; il reste tel quel. Avant qu'il soit remplacé, "
+     u"une copie datée en sera gardée dans le dossier :",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 23, 256,
+     u"Le séparateur de date de votre ordinateur ne peut pas servir dans le fichier des rappels : "
+     u"Nuvaldo y sépare le jour et le mois par « / ».",
+     Lecture::AuChargement},
     {u"Nuvaldo", 120, 128, u"Découvrez mes autres logiciels", Lecture::AuChargement},
     {u"Nuvaldo", 121, 128, u"Les autres logiciels de Nuvaldo", Lecture::AuChargement},
     {u"Nuvaldo", 122, 256,

@@ -183,7 +183,9 @@ void frmMain::remplitFenetre()
 
     afficheDateTitre();
     afficheSaint();
-    const QList<Rappel> rappels = litRappels();
+    // Without a reminder counted the file is not read again: one that could
+    // not be read has said so once already.
+    const QList<Rappel> rappels = p_.nbRappels() > 0 ? litRappels() : QList<Rappel>();
     if (p_.nbRappels() > 0)
         afficheRappelsDuJour(rappels);
     if (p_.options.afficherLune)

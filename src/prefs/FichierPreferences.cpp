@@ -2,6 +2,7 @@
 
 #include "core/FichierTexte.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -79,6 +80,9 @@ bool FichierPreferences::ouvre(const QString& chemin, bool creer)
     if (ecritures_.lectureSeule())
         return !creer && fichier_.open(QIODevice::ReadOnly);
     if (!creer && !fichier_.exists())
+        return false;
+    // A FIFO would block the first read, a device would feed it endlessly.
+    if (fichier_.exists() && !QFileInfo(chemin).isFile())
         return false;
     return fichier_.open(QIODevice::ReadWrite);
 }

@@ -10,7 +10,12 @@ namespace ControleRegional {
 
 namespace {
 const QString kLigne = QStringLiteral("\r\n");
-}
+// Marks kept in the `nombre` of record 6, a blank separator reading back as
+// an empty text: the user accepted an unknown separator; the user was told
+// that "/" replaces the system's.
+constexpr qint16 kMarqueAccepte = 1;
+constexpr qint16 kMarqueRemplaceSignale = 2;
+} // namespace
 
 int ordreCourant(bool jourAvantMois)
 {
@@ -69,8 +74,7 @@ bool SepDateInconnu(Dialogues& dialogues, const Messages& m, FichierPreferences&
     if (continuer)
         prefs.modifie(Enreg::kSeparateurAccepte, [&](EnregPreference& e) {
             e.texte = sepDate;
-            // A blank separator reads back as an empty text: the mark keeps the answer.
-            e.nombre = 1;
+            e.nombre = qint16(e.nombre | kMarqueAccepte);
         });
     return continuer;
 }
@@ -78,7 +82,18 @@ bool SepDateInconnu(Dialogues& dialogues, const Messages& m, FichierPreferences&
 bool separateurAccepte(FichierPreferences& prefs)
 {
     const EnregPreference e = prefs.lit(Enreg::kSeparateurAccepte);
-    return !e.texte.trimmed().isEmpty() || e.nombre == 1;
+    return !e.texte.trimmed().isEmpty() || (e.nombre & kMarqueAccepte) != 0;
+}
+
+void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages,
+                               FichierPreferences& prefs)
+{
+    if ((prefs.lit(Enreg::kSeparateurAccepte).nombre & kMarqueRemplaceSignale) != 0)
+        return;
+    dialogues.message(messages.texte(u"Nuvaldo/23"), messages.texte(u"Base/25"),
+                      Dialogues::Icone::Information);
+    prefs.modifie(Enreg::kSeparateurAccepte,
+                  [](EnregPreference& e) { e.nombre = qint16(e.nombre | kMarqueRemplaceSignale); });
 }
 
 bool verifieOrdre(Dialogues& dialogues, const Messages& m, FichierPreferences& prefs,

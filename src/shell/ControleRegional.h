@@ -29,6 +29,11 @@ bool SepDateInconnu(Dialogues& dialogues, const Messages& messages, FichierPrefe
 // True once the user has accepted an unknown separator.
 bool separateurAccepte(FichierPreferences& prefs);
 
+// The system's short date has no separator a reminder line can hold, so
+// "/" is used: says so the first time only (a mark in record 6).
+void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages,
+                               FichierPreferences& prefs);
+
 // The order check: stores the order on first use, warns when it changed.
 // False when the user chose to stop.
 bool verifieOrdre(Dialogues& dialogues, const Messages& messages, FichierPreferences& prefs,

@@ -76,6 +76,7 @@ void litReglagesRegionaux(Programme& p)
     p.regional.sepDecimalAutre = r.sepDecimalAutre;
     p.regional.sepDate = r.sepDate;
     p.regional.sepHeure = r.sepHeure;
+    p.regional.sepDateRemplace = r.sepDateRemplace;
 }
 
 } // namespace

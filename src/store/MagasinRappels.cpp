@@ -7,6 +7,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -195,18 +196,32 @@ void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
     afficheErreur(dialogues_, messages_, erreur.numero, erreur.description);
 }
 
-bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes)
+bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes, bool* recode)
 {
     FichierTexte::Erreur erreur;
-    contenu = FichierTexte::lit(chemin(), &erreur);
+    const QString fichier = chemin();
+    contenu = FichierTexte::lit(fichier, &erreur, recode);
     if (erreur) {
         // What the file holds is not known: never replace it without a copy.
         fichierIllisible_ = true;
-        signale(erreur);
+        if (!echecLectureSignale_)
+            signaleLecture(erreur, fichier);
+        echecLectureSignale_ = true;
         return false;
     }
+    echecLectureSignale_ = false;
     lignes = FichierTexte::vuesDesLignes(contenu);
     return true;
+}
+
+void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier)
+{
+    QString texte = descriptionErreur(messages_, erreur, fichier);
+    const QFileInfo info(fichier);
+    if (info.exists() || info.isSymLink())
+        texte += QStringLiteral("\n\n") + messages_.texte(u"Nuvaldo/22") + u'\n' +
+                 QDir::toNativeSeparators(info.absolutePath());
+    afficheErreur(dialogues_, messages_, erreur.numero, texte);
 }
 
 bool MagasinRappels::ecrit(const QString& texte)
@@ -232,8 +247,13 @@ bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
     for (int n = 2; QFileInfo::exists(cible); ++n)
         cible = base + u'-' + QString::number(n) + QStringLiteral(".bak");
     QFile fichier(source);
-    // A file that cannot be read cannot be copied, but it can be moved aside.
-    if (fichier.copy(cible) || (deplacerSiIllisible && QFile::rename(source, cible))) {
+    // Copying a FIFO would wait for a writer, a link to a device would never
+    // end and a runaway file would fill the disc: those are only moved aside,
+    // as is a file that cannot be read.
+    const QFileInfo info(source);
+    const bool copiable = info.isFile() && info.size() <= FichierTexte::kTailleMaxi;
+    if ((copiable && fichier.copy(cible)) ||
+        (deplacerSiIllisible && QFile::rename(source, cible))) {
         derniereCopie_ = cible;
         return true;
     }
@@ -253,7 +273,8 @@ bool MagasinRappels::protegeFichierIllisible()
 {
     if (!fichierIllisible_)
         return true;
-    if (QFileInfo::exists(chemin())) {
+    const QFileInfo info(chemin());
+    if (info.exists() || info.isSymLink()) {
         if (!gardeCopieDatee(true))
             return false;
         dialogues_.message(messages_.texte(u"Nuvaldo/1") + u'\n' + derniereCopie_,
@@ -313,17 +334,18 @@ bool MagasinRappels::normaliseFichierRappels()
 {
     QString contenu;
     QList<QStringView> lignes;
-    if (!litLignes(contenu, lignes))
+    bool change = false;
+    if (!litLignes(contenu, lignes, &change))
         return false;
     QStringList gardees;
     gardees.reserve(lignes.size());
-    bool change = false;
     for (const QStringView ligne : lignes) {
+        // Any one character but a digit parts day and month: the blank of
+        // some systems' short dates too, so no line of theirs is lost.
         const QStringView sep = ligne.mid(2, 1);
-        const bool sepConnu = !sep.isEmpty() && (sep == reglages_.sepDate || sep == u"." ||
-                                                 sep == u"/" || sep == u"-");
+        const bool sepLisible = !sep.isEmpty() && !estChiffre(sep[0]);
         const std::optional<JourMois> jm =
-            sepConnu ? decoupe(ligne, reglages_.jourAvantMois).date() : std::nullopt;
+            sepLisible ? decoupe(ligne, reglages_.jourAvantMois).date() : std::nullopt;
         if (!jm) {
             change = true;
             continue;
@@ -341,11 +363,12 @@ bool MagasinRappels::trieFichierRappels()
 {
     QString contenu;
     QList<QStringView> lignes;
-    if (!litLignes(contenu, lignes))
+    // A line in another code than UTF-8 changes bytes when written back.
+    bool change = false;
+    if (!litLignes(contenu, lignes, &change))
         return false;
     QStringList cles;
     cles.reserve(lignes.size());
-    bool change = false;
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
         const std::optional<JourMois> jm = m.date();

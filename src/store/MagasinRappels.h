@@ -97,7 +97,8 @@ public:
 
 private:
     QString chemin() const;
-    bool litLignes(QString& contenu, QList<QStringView>& lignes);
+    // `recode`: some line was not UTF-8, so writing the text back changes its bytes.
+    bool litLignes(QString& contenu, QList<QStringView>& lignes, bool* recode = nullptr);
     bool ecrit(const QString& texte);
     QString formeLigne(int jour, int mois, QStringView suite) const;
     QString cleNormalisee(int jour, int mois, QStringView texte) const;
@@ -105,6 +106,7 @@ private:
     void ajouteLigneDeCle(QString& texte, QStringView cle) const;
     void rempliLisRappel();
     void signale(const FichierTexte::Erreur& erreur);
+    void signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier);
     bool gardeCopieDatee(bool deplacerSiIllisible);
     // A change asked while the run is read-only: says it cannot be saved.
     bool refuseEnLectureSeule();
@@ -119,5 +121,7 @@ private:
     const Horloge& horloge_;
     const FichierTexte::Ecritures& ecritures_;
     bool fichierIllisible_ = false;
+    // The last read failed and was reported: the next failures are not.
+    bool echecLectureSignale_ = false;
     QString derniereCopie_;
 };

@@ -21,21 +21,24 @@ void TestSeparateurs::rapportSelonLeSeparateur_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("sepDate");
     QTest::addColumn<bool>("rapport");
+    QTest::addColumn<int>("boites");
     // Short dates: fr_FR dd/MM/yyyy, de_DE dd.MM.yy, nl_NL dd-MM-yyyy; the C
-    // locale writes "31 Dec 2002".
-    QTest::newRow("slash") << QLocale(QLocale::French, QLocale::France) << "/" << false;
-    QTest::newRow("dot") << QLocale(QLocale::German, QLocale::Germany) << "." << false;
-    QTest::newRow("hyphen") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "-" << false;
-    QTest::newRow("blank") << QLocale::c() << " " << true;
+    // locale writes "31 Dec 2002", whose blank gives way to "/" with one
+    // notice and no report.
+    QTest::newRow("slash") << QLocale(QLocale::French, QLocale::France) << "/" << false << 0;
+    QTest::newRow("dot") << QLocale(QLocale::German, QLocale::Germany) << "." << false << 0;
+    QTest::newRow("hyphen") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "-" << false << 0;
+    QTest::newRow("blank") << QLocale::c() << "/" << false << 1;
 }
 
-// Known separators never write the report, at the first start or after;
-// another one writes it once, when the warning is answered.
+// Known separators never write the report, at the first start or after,
+// nor does an unusable one, which "/" replaces.
 void TestSeparateurs::rapportSelonLeSeparateur()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, sepDate);
     QFETCH(bool, rapport);
+    QFETCH(int, boites);
     QTemporaryDir tmp;
     PlateformeTest pt(QStringLiteral(NUVALDO_DATA_DIR "/"), tmp.path() + u'/');
     Plateforme pf = pt.plateforme();
@@ -51,7 +54,7 @@ void TestSeparateurs::rapportSelonLeSeparateur()
     }
     QCOMPARE(QFile::exists(chemin), rapport);
     QCOMPARE(pt.shell.documentsOuverts, rapport ? QStringList{chemin} : QStringList{});
-    QCOMPARE(pt.dialogues.boites.size(), rapport ? 1 : 0);
+    QCOMPARE(pt.dialogues.boites.size(), boites);
 }
 
 QTEST_GUILESS_MAIN(TestSeparateurs)

@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +40,8 @@ private slots:
     void litLignesFixtures_data();
     void litLignesFixtures();
     void litFichierAbsent();
+    void litRefuseCeQuiNEstPasUnFichier_data();
+    void litRefuseCeQuiNEstPasUnFichier();
     void champFixe_data();
     void champFixe();
     void ecritEnUtf8SansConversion();
@@ -58,19 +62,36 @@ void TestFichierTexte::decode_data()
 {
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("ascii") << QByteArray("abc") << "abc";
-    QTest::newRow("utf-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xe2\x82\xac") << "été €";
-    QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf\xc3\xa9t\xc3\xa9") << "été";
+    // Written back in UTF-8, the text would not give the same bytes.
+    QTest::addColumn<bool>("recode");
+    QTest::newRow("ascii") << QByteArray("abc") << "abc" << false;
+    QTest::newRow("utf-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xe2\x82\xac") << "été €" << false;
+    QTest::newRow("utf-8 with BOM") << QByteArray("\xef\xbb\xbf\xc3\xa9t\xc3\xa9") << "été" << true;
     // Bytes that are not UTF-8 are Windows-1252, not Latin-1 (0x80 is the euro).
-    QTest::newRow("windows-1252") << QByteArray("\xe9t\xe9 \x80 \x9c") << "été € œ";
-    QTest::newRow("utf-8 cut inside a character") << QByteArray("a\xc3") << "aÃ";
-    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("windows-1252") << QByteArray("\xe9t\xe9 \x80 \x9c") << "été € œ" << true;
+    QTest::newRow("utf-8 cut inside a character") << QByteArray("a\xc3") << "aÃ" << true;
+    QTest::newRow("empty") << QByteArray() << "" << false;
+    // A file edited elsewhere: each line in the code it was written in.
+    QTest::newRow("mixed lines, CR LF")
+        << QByteArray("No\xc3\xabl\r\nF\xeate\r\n\xc3\xa9t\xc3\xa9\r\n")
+        << "Noël\r\nFête\r\nété\r\n"
+        << true;
+    QTest::newRow("mixed lines, LF, no final end")
+        << QByteArray("F\xeate\n\xe2\x82\xac") << "Fête\n€" << true;
+    QTest::newRow("mixed lines, lone CR") << QByteArray("\xe9\r\xc3\xa9") << "é\ré" << true;
+    QTest::newRow("BOM then a Windows-1252 line")
+        << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n\xe9\r\n") << "é\r\né\r\n"
+        << true;
 }
 
 void TestFichierTexte::decode()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QString, attendu);
+    QFETCH(bool, recode);
+    bool autre = !recode;
+    QCOMPARE(FichierTexte::decode(octets, &autre), attendu);
+    QCOMPARE(autre, recode);
     QCOMPARE(FichierTexte::decode(octets), attendu);
 }
 
@@ -123,6 +144,63 @@ void TestFichierTexte::litFichierAbsent()
     QCOMPARE(FichierTexte::litLignes(tmp.filePath(QStringLiteral("nowhere/absent.txt")), &erreur),
              QStringList());
     QCOMPARE(erreur.numero, 76);
+}
+
+void TestFichierTexte::litRefuseCeQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<int>("cause");
+    using Cause = FichierTexte::Erreur::Cause;
+    QTest::newRow("FIFO: no wait for a writer") << "fifo" << int(Cause::PasUnFichier);
+    QTest::newRow("link to /dev/zero: no endless read") << "zero" << int(Cause::PasUnFichier);
+    QTest::newRow("folder") << "dossier" << int(Cause::PasUnFichier);
+    QTest::newRow("50 MB: refused unread") << "50Mo" << int(Cause::TropGrand);
+    QTest::newRow("one byte over the limit") << "limite+1" << int(Cause::TropGrand);
+    QTest::newRow("at the limit: read") << "limite" << -1;
+}
+
+void TestFichierTexte::litRefuseCeQuiNEstPasUnFichier()
+{
+    QFETCH(QString, sorte);
+    QFETCH(int, cause);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
+    const QByteArray nom = QFile::encodeName(chemin);
+    qint64 taille = -1;
+    if (sorte == u"fifo")
+        QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
+    else if (sorte == u"zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
+    else if (sorte == u"dossier")
+        QVERIFY(QDir().mkpath(chemin));
+    else if (sorte == u"50Mo")
+        taille = 50 * 1000 * 1000;
+    else if (sorte == u"limite+1")
+        taille = FichierTexte::kTailleMaxi + 1;
+    else
+        taille = FichierTexte::kTailleMaxi;
+    if (taille >= 0) {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(taille));
+    }
+
+    FichierTexte::Erreur erreur;
+    const QString texte = FichierTexte::lit(chemin, &erreur);
+    if (cause < 0) {
+        QVERIFY(!erreur);
+        QCOMPARE(texte.size(), taille);
+        return;
+    }
+    QVERIFY(erreur);
+    QCOMPARE(int(erreur.cause), cause);
+    QVERIFY(!erreur.description.isEmpty());
+    QVERIFY(texte.isEmpty());
+    QVERIFY(FichierTexte::litLignes(chemin, &erreur).isEmpty());
+    QVERIFY(erreur);
+    // Left as it was.
+    if (taille >= 0)
+        QCOMPARE(QFileInfo(chemin).size(), taille);
 }
 
 void TestFichierTexte::champFixe_data()

@@ -1,7 +1,10 @@
 #include "core/Profil.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The lookup rules shared with the language files are covered there (case,
 // blanks, double quotes, first key, length); these are the others.
@@ -13,6 +16,9 @@ private slots:
     void lit_data();
     void lit();
     void fichierAbsent();
+    void fichierSpecialSansAttente_data();
+    void fichierSpecialSansAttente();
+    void lignesDeCodesMeles();
 };
 
 namespace {
@@ -71,6 +77,47 @@ void TestProfil::fichierAbsent()
     // Nothing of the previous file is left.
     QCOMPARE(p.lit(QStringLiteral("Fêtes"), QStringLiteral("1"), QStringLiteral("d"), 32),
              QStringLiteral("d"));
+}
+
+void TestProfil::fichierSpecialSansAttente_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+}
+
+// A language or saints file that is no regular file gives the defaults at
+// once: no wait for a writer, no endless read.
+void TestProfil::fichierSpecialSansAttente()
+{
+    QFETCH(QString, sorte);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("Nuvaldo_FR.lng"));
+    if (sorte == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
+    Profil p;
+    QVERIFY(!p.charge(chemin));
+    QCOMPARE(litChaineProfil(chemin, QStringLiteral("Base"), QStringLiteral("11"),
+                             QStringLiteral("&Masquer"), 32),
+             QStringLiteral("&Masquer"));
+}
+
+// A file merged from a Windows copy and a UTF-8 one: each line right.
+void TestProfil::lignesDeCodesMeles()
+{
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("fetes.lng"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[12]\r\n6=St Nicolas, Ste D\xc3\xa9nise\r\n7=St Ambroise, Ste F\xe9licit\xe9\r\n");
+    f.close();
+    const Profil p(chemin);
+    QCOMPARE(p.lit(QStringLiteral("12"), QStringLiteral("6"), {}, 64),
+             QStringLiteral("St Nicolas, Ste Dénise"));
+    QCOMPARE(p.lit(QStringLiteral("12"), QStringLiteral("7"), {}, 64),
+             QStringLiteral("St Ambroise, Ste Félicité"));
 }
 
 QTEST_APPLESS_MAIN(TestProfil)

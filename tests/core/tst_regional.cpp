@@ -10,6 +10,8 @@ class TestRegional : public QObject
 private slots:
     void reglagesDepuisLocale_data();
     void reglagesDepuisLocale();
+    void formatHeureSansFuseau_data();
+    void formatHeureSansFuseau();
     void lcidAllerRetour_data();
     void lcidAllerRetour();
     void espagnolAncienEtNouveau();
@@ -25,25 +27,34 @@ void TestRegional::reglagesDepuisLocale_data()
     QTest::addColumn<bool>("jourAvantMois");
     QTest::addColumn<QString>("sepDecimal");
     QTest::addColumn<QString>("sepDecimalAutre");
+    // The short date has no separator a reminder line can hold at its place.
+    QTest::addColumn<bool>("remplace");
     QTest::newRow("fr_FR") << "fr_FR"
                            << "/" << true << ","
-                           << ".";
+                           << "." << false;
     QTest::newRow("en_US") << "en_US"
                            << "/" << false << "."
-                           << ",";
+                           << "," << false;
     QTest::newRow("en_GB") << "en_GB"
                            << "/" << true << "."
-                           << ",";
+                           << "," << false;
     QTest::newRow("de_DE") << "de_DE"
                            << "." << true << ","
-                           << ".";
+                           << "." << false;
     QTest::newRow("nl_NL") << "nl_NL"
                            << "-" << true << ","
-                           << ".";
+                           << "." << false;
     // Year first: "12" comes before "31".
     QTest::newRow("sv_FI") << "sv_FI"
                            << "-" << false << ","
-                           << ".";
+                           << "." << false;
+    // C and POSIX: "d MMM yyyy", a blank between the numbers.
+    QTest::newRow("C") << "C"
+                       << "/" << true << "."
+                       << "," << true;
+    // "d\u200F/M\u200F/yyyy": a right-to-left mark before each slash.
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "/" << true << QString(QChar(0x066B)) << "," << true;
 }
 
 void TestRegional::reglagesDepuisLocale()
@@ -53,12 +64,42 @@ void TestRegional::reglagesDepuisLocale()
     QFETCH(bool, jourAvantMois);
     QFETCH(QString, sepDecimal);
     QFETCH(QString, sepDecimalAutre);
+    QFETCH(bool, remplace);
     const ReglagesRegionaux r = ::reglagesDepuisLocale(QLocale(locale));
     QCOMPARE(r.sepDate, sepDate);
     QCOMPARE(r.jourAvantMois, jourAvantMois);
     QCOMPARE(r.sepDecimal, sepDecimal);
     QCOMPARE(r.sepDecimalAutre, sepDecimalAutre);
     QCOMPARE(r.sepHeure, QStringLiteral(":"));
+    QCOMPARE(r.sepDateRemplace, remplace);
+}
+
+void TestRegional::formatHeureSansFuseau_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+    // The long time patterns of the locales, their zone field left out.
+    QTest::newRow("es_ES, zone in brackets") << "es_ES"
+                                             << "H:mm:ss";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "HH:mm:ss";
+    QTest::newRow("en_US") << "en_US"
+                           << "h:mm:ss AP";
+    QTest::newRow("zh_CN, zone first") << "zh_CN"
+                                       << "HH:mm:ss";
+    QTest::newRow("fr_CA, quoted words kept") << "fr_CA"
+                                              << "HH 'h' mm 'min' ss 's'";
+    QTest::newRow("bg_BG, quoted letter and point kept") << "bg_BG"
+                                                         << "H:mm:ss 'ч'.";
+    QTest::newRow("C") << "C"
+                       << "HH:mm:ss";
+}
+
+void TestRegional::formatHeureSansFuseau()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QCOMPARE(::formatHeureSansFuseau(QLocale(locale)), format);
 }
 
 void TestRegional::lcidAllerRetour_data()

@@ -125,6 +125,8 @@ private slots:
     void fetesReference_data();
     void fetesReference();
     void fetesPrefixesFrancais();
+    void textesCorriges_data();
+    void textesCorriges();
 };
 
 void TestDonnees::format_data()
@@ -344,6 +346,75 @@ void TestDonnees::fetesPrefixesFrancais()
             ++avecPrefixe;
     }
     QVERIFY(avecPrefixe > 300);
+}
+
+void TestDonnees::textesCorriges_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("texte");
+    const QString fr = kFetesFrancaises;
+    const QString uk = kFetesAnglaises;
+    const QString es = QStringLiteral("lang/Nuvaldo_ES.lng");
+    const QString de = QStringLiteral("lang/Nuvaldo_DE.lng");
+    // Saints as the calendar names them: St Parthenius on 7 February, Pope
+    // Miltiades (or Melchiades) on 10 December; Peter Julian Eymard is 2
+    // August alone; no saint Rutus on 20 November.
+    QTest::newRow("FR 7 février") << fr << "2"
+                                  << "7"
+                                  << "Ste Eugénie, Parthène";
+    QTest::newRow("UK 7 February") << uk << "2"
+                                   << "7"
+                                   << "St Eugenia, Parthenius";
+    QTest::newRow("FR 2 août") << fr << "8"
+                               << "2"
+                               << "St Julien Eymard";
+    QTest::newRow("FR 3 août") << fr << "8"
+                               << "3"
+                               << "Ste Lydie";
+    QTest::newRow("UK 3 August") << uk << "8"
+                                 << "3"
+                                 << "St Lydia";
+    QTest::newRow("UK 5 October") << uk << "10"
+                                  << "5"
+                                  << "St Fleur, Placid, Flora, Daisy, Violet, Periwinkle, Anemone";
+    QTest::newRow("FR 20 novembre") << fr << "11"
+                                    << "20"
+                                    << "St Edmond, Octave, Adventor, Solutor, Ambroise";
+    QTest::newRow("UK 20 November") << uk << "11"
+                                    << "20"
+                                    << "St Edmund, Octavius, Adventor, Solutor, Ambrose";
+    QTest::newRow("FR 10 décembre") << fr << "12"
+                                    << "10"
+                                    << "St Romaric, Eulalie, Melchiade, Miltiade";
+    // Easter in Spain, the time at one o'clock, the plain "back".
+    QTest::newRow("ES Fete/8") << es << "Fete"
+                               << "8"
+                               << "Feliz Pascua de Resurrección";
+    QTest::newRow("ES Alarme/1") << es << "Alarme"
+                                 << "1"
+                                 << "Hora actual: %%";
+    QTest::newRow("ES Base/19") << es << "Base"
+                                << "19"
+                                << "&Volver";
+    // A title short enough for its box.
+    QTest::newRow("DE Fete/11") << de << "Fete"
+                                << "11"
+                                << "7 Namenstage";
+}
+
+void TestDonnees::textesCorriges()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, texte);
+    const int longueur = fichier.startsWith(u"fetes/")
+                             ? kLongueurSaint
+                             : Messages::longueur(QString(section + u'/' + cle));
+    QCOMPARE(Profil(donnee(fichier)).lit(section, cle, QStringLiteral("<absent>"), longueur),
+             texte);
 }
 
 QTEST_GUILESS_MAIN(TestDonnees)

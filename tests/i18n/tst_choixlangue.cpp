@@ -42,6 +42,8 @@ private slots:
     void choixDepuisPreferenceOuSysteme();
     void aucuneLigneNeCorrespond();
     void tableAbsente();
+    void sansLangueTrouveeLeFrancais_data();
+    void sansLangueTrouveeLeFrancais();
     void tableWindows1252NomSansCasse();
     void chercheParCode_data();
     void chercheParCode();
@@ -137,9 +139,10 @@ void TestChoixLangue::aucuneLigneNeCorrespond()
     getLangueSysUser(langue, 0, cheminsFixture("table"), italie, dialogues, messages);
     QVERIFY(dialogues.boites.isEmpty());
     QCOMPARE(langue.lcidSysteme, 1040);
-    QVERIFY(langue.codeLangue.isEmpty());
-    QVERIFY(!langue.estFrancais);
-    QCOMPARE(langue.cheminFichierLangue, QStringLiteral("/donnees/lang/Nuvaldo_.lng"));
+    // Nothing found at the first load: French, the texts' language.
+    QCOMPARE(langue.codeLangue, QStringLiteral("FR"));
+    QVERIFY(langue.estFrancais);
+    QCOMPARE(langue.cheminFichierLangue, QStringLiteral("/donnees/lang/Nuvaldo_FR.lng"));
 
     // A later failed lookup keeps what an earlier one found.
     getLangueSysUser(langue, 1031, cheminsFixture("table"), italie, dialogues, messages);
@@ -154,7 +157,7 @@ void TestChoixLangue::aucuneLigneNeCorrespond()
     getLangueSysUser(inconnue, 0, cheminsFixture("table"), RegionalTest(QLocale::c()), dialogues,
                      messages);
     QCOMPARE(inconnue.lcidSysteme, 0);
-    QVERIFY(inconnue.codeLangue.isEmpty());
+    QCOMPARE(inconnue.codeLangue, QStringLiteral("FR"));
     QVERIFY(!inconnue.langueSysteme.isEmpty());
 }
 
@@ -176,6 +179,47 @@ void TestChoixLangue::tableAbsente()
     QVERIFY(!chercheLangueParCode(langue, "FR", cheminsFixture("."), dialogues, messages));
     QCOMPARE(dialogues.boites.size(), 2);
     QCOMPARE(langue.lcidLangue, 1036);
+}
+
+void TestChoixLangue::sansLangueTrouveeLeFrancais_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QLocale>("systeme");
+    QTest::addColumn<int>("preference");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("boites");
+    const QLocale italie(QLocale::Italian, QLocale::Italy);
+    QTest::newRow("shipped table, it_IT") << "livree" << italie << 0 << "Français" << 0;
+    QTest::newRow("shipped table, C locale") << "livree" << QLocale::c() << 0 << "Français" << 0;
+    QTest::newRow("stored identifier in no line")
+        << "livree" << QLocale(QLocale::English, QLocale::UnitedStates) << 9999 << "Français" << 0;
+    // The table's French line names the language.
+    QTest::newRow("table with its own French name")
+        << "table1252" << italie << 0 << "français" << 0;
+    QTest::newRow("no table: one error box") << "." << italie << 0 << "Français" << 1;
+}
+
+// The texts stay the built-in French ones; the file names, "1er" and the
+// key names ("Maj") must follow the same language.
+void TestChoixLangue::sansLangueTrouveeLeFrancais()
+{
+    QFETCH(QString, table);
+    QFETCH(QLocale, systeme);
+    QFETCH(int, preference);
+    QFETCH(QString, nom);
+    QFETCH(int, boites);
+    EtatLangue langue;
+    DialoguesTest dialogues;
+    const Messages messages;
+    const Chemins chemins = table == u"livree" ? cheminsLivres() : cheminsFixture(table);
+    getLangueSysUser(langue, preference, chemins, RegionalTest(systeme), dialogues, messages);
+    QCOMPARE(dialogues.boites.size(), boites);
+    QCOMPARE(langue.codeLangue, QStringLiteral("FR"));
+    QCOMPARE(langue.nomLangue, nom);
+    QVERIFY(langue.estFrancais);
+    QVERIFY(!langue.estEspagnol);
+    QCOMPARE(langue.cheminFichierLangue, QStringLiteral("/donnees/lang/Nuvaldo_FR.lng"));
+    QCOMPARE(langue.cheminFichierFetes, QStringLiteral("/donnees/fetes/Fetes_FR.lng"));
 }
 
 // A table written on Windows, its name in another case.
@@ -254,7 +298,9 @@ void TestChoixLangue::tableLivree_data()
     QTest::newRow("es_MX") << QLocale(QLocale::Spanish, QLocale::Mexico) << "ES" << false << true;
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "DE" << false << false;
     QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria) << "DE" << false << false;
-    QTest::newRow("it_IT") << QLocale(QLocale::Italian, QLocale::Italy) << "" << false << false;
+    // No Italian line: the texts stay French, and so does what follows the language.
+    QTest::newRow("it_IT") << QLocale(QLocale::Italian, QLocale::Italy) << "FR" << true << false;
+    QTest::newRow("C") << QLocale::c() << "FR" << true << false;
 }
 
 void TestChoixLangue::tableLivree()

@@ -51,6 +51,13 @@ struct Essai
         QFile f(donnees() + nom);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A record as the preferences file reads it back.
+    EnregPreference enregistrementLu(int numero) const
+    {
+        FichierPreferences prefs;
+        return prefs.ouvre(donnees() + "NUVALDO.NV2", false) ? prefs.lit(numero)
+                                                             : EnregPreference{};
+    }
     QByteArray enregistrement(int numero) const
     {
         return octets(QStringLiteral("NUVALDO.NV2")).mid((numero - 1) * 188, 188);
@@ -101,6 +108,11 @@ private slots:
     void changementOrdreDemandeConfirmation_data();
     void changementOrdreDemandeConfirmation();
     void separateurInconnuUneSeuleFois();
+    void separateurInutilisableRemplaceParBarre();
+    void localeSansLangueEnFrancais_data();
+    void localeSansLangueEnFrancais();
+    void formatHeureSansFuseau_data();
+    void formatHeureSansFuseau();
     void deuxiemeInstance();
     void sansDossierDeDonnees();
     void historiqueDeuxDemarrages();
@@ -280,10 +292,18 @@ void TestDemarrage::changementOrdreDemandeConfirmation()
 
 void TestDemarrage::separateurInconnuUneSeuleFois()
 {
-    // The C locale writes its short date with blanks.
-    Essai e(QLocale::c());
-    e.pt.dialogues.reponses << true;
+    // No locale of the toolkit has a date separator both unknown and fit
+    // for the file; a program whose settings gave one stands for it.
+    Essai e;
     QCOMPARE(e.demarre(), IssueChargement::Pret);
+    Programme p(e.pf);
+    p.chemins = e.programme->chemins;
+    p.locale = kFrancais;
+    QVERIFY(p.prefs.ouvre(e.donnees() + "NUVALDO.NV2", false));
+    getMoreInfos(p);
+    p.regional.sepDate = QStringLiteral("_");
+    e.pt.dialogues.reponses << true;
+    QVERIFY(getInfosUser(p));
     QCOMPARE(e.pt.dialogues.boites.size(), 1);
     const auto& boite = e.pt.dialogues.boites.first();
     QCOMPARE(boite.titre, QStringLiteral("Nuvaldo - Séparateur de date inconnu"));
@@ -306,9 +326,77 @@ void TestDemarrage::separateurInconnuUneSeuleFois()
     QCOMPARE(lignes.at(19), QStringLiteral("1h30"));
 
     e.pt.shell.documentsOuverts.clear();
-    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QVERIFY(getInfosUser(p));
     QCOMPARE(e.pt.dialogues.boites.size(), 1);
     QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    p.prefs.ferme();
+}
+
+void TestDemarrage::separateurInutilisableRemplaceParBarre()
+{
+    // The C locale writes its short date with blanks, which the file cannot
+    // hold at the separator's place: "/" is used, and the user told once.
+    Essai e(QLocale::c());
+    QVERIFY(QDir().mkpath(e.donnees()));
+    QFile f(e.donnees() + "NUVALDO.NVD");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    // As an earlier run under that locale wrote them.
+    f.write("25 12 - Noël\r\n14 07 - Fête\r\n");
+    f.close();
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.programme->regional.sepDate, QStringLiteral("/"));
+    QCOMPARE(e.programme->nbRappels(), 2);
+    QCOMPARE(e.octets("NUVALDO.NVD"), QByteArray("14/07 - Fête\r\n25/12 - Noël\r\n"));
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    const auto& boite = e.pt.dialogues.boites.first();
+    QCOMPARE(boite.titre, QStringLiteral("Information"));
+    QCOMPARE(boite.icone, Dialogues::Icone::Information);
+    QCOMPARE(boite.texte, QStringLiteral("Le séparateur de date de votre ordinateur ne peut pas "
+                                         "servir dans le fichier des rappels : Nuvaldo y sépare "
+                                         "le jour et le mois par « / »."));
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+}
+
+void TestDemarrage::localeSansLangueEnFrancais_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("it_IT, absent from LANG.TXT") << QLocale(QLocale::Italian, QLocale::Italy);
+}
+
+// The texts stay French, and so do the names that follow the language.
+void TestDemarrage::localeSansLangueEnFrancais()
+{
+    QFETCH(QLocale, locale);
+    Essai e(locale);
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QVERIFY(e.programme->langue.estFrancais);
+    QCOMPARE(e.programme->messages.texte(u"Base/12"), QStringLiteral("&Quitter"));
+    // The first missing file of record 21: the backup under its French name.
+    QCOMPARE(e.enregistrementLu(21).texteCourt, QStringLiteral("Sauvegarde.txt"));
+}
+
+void TestDemarrage::formatHeureSansFuseau_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    // The long time patterns, zone left out: "H:mm:ss (zzzz)" in Spain.
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << "H:mm:ss";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "h:mm:ss AP";
+}
+
+// Record 6 and the report's "Format heure" line.
+void TestDemarrage::formatHeureSansFuseau()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    Essai e(locale);
+    QCOMPARE(e.demarre(), IssueChargement::Pret);
+    QCOMPARE(e.enregistrementLu(6).texteCourt, format);
+    QCOMPARE(e.programme->faits.formatHeure, format);
 }
 
 void TestDemarrage::deuxiemeInstance()

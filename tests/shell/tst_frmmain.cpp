@@ -5,6 +5,7 @@
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +21,7 @@ class TestFrmMain : public QObject
 private slots:
     void init();
     void chargeEtAffiche();
+    void rappelsIllisiblesDitUneFois();
     void couleursApparence_data();
     void couleursApparence();
     void quitte_data();
@@ -69,6 +71,28 @@ void TestFrmMain::chargeEtAffiche()
     const QRect ecran = f.screen()->geometry();
     QCOMPARE(f.frameGeometry().right(), ecran.right());
     QCOMPARE(f.frameGeometry().top(), ecran.top());
+}
+
+// The reminder file cannot be read at start: one box says so, in the
+// user's language, with the folder where its copy will be kept; the empty
+// state does not read the file again.
+void TestFrmMain::rappelsIllisiblesDitUneFois()
+{
+    const QString donnees = tmp_->path() + QStringLiteral("/Nuvaldo/");
+    QVERIFY(QDir().mkpath(donnees + QStringLiteral("NUVALDO.NVD")));
+    Plateforme pf = pt_->plateforme();
+    Programme p(pf);
+    frmMain f(p);
+    QVERIFY(f.charge());
+    QCOMPARE(pt_->dialogues.boites.size(), 1);
+    const auto& boite = pt_->dialogues.boites.first();
+    QVERIFY(boite.titre.startsWith(QStringLiteral("Erreur n°")));
+    QVERIFY2(
+        boite.texte.endsWith(QStringLiteral("une copie datée en sera gardée dans le dossier :\n") +
+                             tmp_->path() + QStringLiteral("/Nuvaldo")),
+        qPrintable(boite.texte));
+    QCOMPARE(p.nbRappels(), 0);
+    QVERIFY(f.findChild<QPushButton*>("cmdAjout")->isEnabled());
 }
 
 void TestFrmMain::couleursApparence_data()

@@ -9,8 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,6 +120,8 @@ private slots:
     void ordreDeTri_data();
     void ordreDeTri();
     void fichierWindows1252();
+    void recodageGardeUneCopie_data();
+    void recodageGardeUneCopie();
     void regle29Fevrier();
     void ligneHorsDuMoisGardeLesPositions();
     void changements();
@@ -127,6 +132,8 @@ private slots:
     void litRappels();
     void nomDeFichierEnMinuscules();
     void fichierIllisibleAuDemarrage();
+    void fichierSpecialRefuse_data();
+    void fichierSpecialRefuse();
     void fichierAbimeApresDemarrage();
     void ecritureImpossibleRendLaListe();
     void echecDEcritureGardeLeFichier_data();
@@ -150,9 +157,16 @@ void TestMagasinRappels::reparationAuDemarrage_data()
     QTest::newRow("première ligne vide ôtée")
         << "premiere_ligne_vide.nvd" << 2
         << QByteArray("25/12 - Noël\r\n14/07 - Fête nationale\r\n") << true;
+    // Any one character but a digit parts day and month; 5/3 has a digit there.
     QTest::newRow("séparateur point sur un système à barre")
-        << "separateur_point.nvd" << 3
-        << QByteArray("25/12 - Noël\r\n01/01 - Jour de l'an\r\n14/07 - Fête nationale\r\n") << true;
+        << "separateur_point.nvd" << 4
+        << QByteArray("25/12 - Noël\r\n01/01 - Jour de l'an\r\n14/07 - Fête nationale\r\n"
+                      "03/04 - séparé par une lettre\r\n")
+        << true;
+    // Written where the short date has a blank (C or POSIX locale).
+    QTest::newRow("séparateur blanc")
+        << "separateur_blanc.nvd" << 3
+        << QByteArray("25/12 - Noël\r\n14/07 - Fête nationale\r\n01/01 - Jour de l'an\r\n") << true;
     QTest::newRow("nombres d'un chiffre perdus")
         << "un_chiffre.nvd" << 1 << QByteArray("05/03 - anniversaire de Paul\r\n") << true;
     QTest::newRow("fins de ligne LF lues")
@@ -257,6 +271,47 @@ void TestMagasinRappels::fichierWindows1252()
     QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"01"_qs, u"Nouvel an"_qs));
     QCOMPARE(b.contenu(), QByteArray("01/01 - Nouvel an\r\n01/05 - Muguet déjà en fleur\r\n"
                                      "14/07 - Fête nationale\r\n25/12 - Noël\r\n"));
+}
+
+void TestMagasinRappels::recodageGardeUneCopie_data()
+{
+    QTest::addColumn<QString>("nomFixture");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<bool>("copie");
+    QTest::newRow("lignes UTF-8 et Windows-1252 mêlées")
+        << "melange.nvd"
+        << QByteArray("01/05 - Muguet déjà en fleur\r\n14/07 - Fête nationale\r\n"
+                      "25/12 - Noël chez Zoé\r\n")
+        << true;
+    QTest::newRow("tout en Windows-1252")
+        << "windows1252.nvd"
+        << QByteArray("01/05 - Muguet déjà en fleur\r\n14/07 - Fête nationale\r\n"
+                      "25/12 - Noël\r\n")
+        << true;
+    QTest::newRow("UTF-8 déjà trié") << "trie.nvd" << fixture("trie.nvd") << false;
+}
+
+// Start-up rewrites the file in UTF-8, every accent right; when that changes
+// the bytes of a line, the file as it was is kept first.
+void TestMagasinRappels::recodageGardeUneCopie()
+{
+    QFETCH(QString, nomFixture);
+    QFETCH(QByteArray, attendu);
+    QFETCH(bool, copie);
+    Banc b;
+    const QByteArray avant = fixture(nomFixture);
+    b.place(avant);
+    QCOMPARE(b.demarre(), 3 + int(nomFixture == u"trie.nvd"));
+    QCOMPARE(b.contenu(), attendu);
+    QVERIFY(b.dialogues.boites.isEmpty());
+    if (!copie) {
+        QVERIFY(b.copies().isEmpty());
+        return;
+    }
+    QCOMPARE(b.copies(), QStringList{u"NUVALDO.NVD.20150310-093005.bak"_qs});
+    QFile f(b.dossier.filePath(b.copies().first()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), avant);
 }
 
 void TestMagasinRappels::regle29Fevrier()
@@ -455,7 +510,14 @@ void TestMagasinRappels::fichierIllisibleAuDemarrage()
     QVERIFY(b.magasin.fichierIllisible());
     QCOMPARE(b.dialogues.boites.size(), 1);
     QVERIFY(b.dialogues.boites.first().titre.startsWith(u"Erreur n°"_qs));
+    // Where the copy will go, in the user's language.
+    QVERIFY(b.dialogues.boites.first().texte.endsWith(
+        u"Avant qu'il soit remplacé, une copie datée en sera gardée dans le dossier :\n"_qs +
+        b.dossier.path()));
     QCOMPARE(b.nombreInscrit, -1);
+    // Said once: reading again adds no box.
+    QVERIFY(b.magasin.litRappels().isEmpty());
+    QCOMPARE(b.dialogues.boites.size(), 1);
 
     // The first save sets what was there aside under a dated name, and says so.
     b.dialogues.boites.clear();
@@ -473,6 +535,61 @@ void TestMagasinRappels::fichierIllisibleAuDemarrage()
     b.dialogues.boites.clear();
     QVERIFY(b.magasin.ajouteRappel(u"02"_qs, u"05"_qs, u"second"_qs));
     QVERIFY(b.dialogues.boites.isEmpty());
+}
+
+void TestMagasinRappels::fichierSpecialRefuse_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<QString>("motif");
+    QTest::newRow("FIFO") << "fifo"
+                          << "n'est pas un fichier ordinaire";
+    QTest::newRow("lien vers /dev/zero") << "zero"
+                                         << "n'est pas un fichier ordinaire";
+    QTest::newRow("50 Mo") << "50Mo"
+                           << "est bien plus grand qu'aucun fichier de Nuvaldo";
+}
+
+// Refused at once with a clear message, kept as it is, and set aside whole
+// (never copied byte by byte) before the first save replaces it.
+void TestMagasinRappels::fichierSpecialRefuse()
+{
+    QFETCH(QString, sorte);
+    QFETCH(QString, motif);
+    Banc b;
+    const QByteArray nom = QFile::encodeName(b.fichier());
+    constexpr qint64 kCinquanteMo = 50 * 1000 * 1000;
+    if (sorte == u"fifo") {
+        QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
+    } else if (sorte == u"zero") {
+        QVERIFY(QFile::link(u"/dev/zero"_qs, b.fichier()));
+    } else {
+        QFile f(b.fichier());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kCinquanteMo));
+    }
+
+    QCOMPARE(b.magasin.compteRappels(), 0);
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    const auto boite = b.dialogues.boites.first();
+    QCOMPARE(boite.titre, u"Erreur n°75"_qs);
+    QVERIFY2(boite.texte.startsWith(u"Le fichier "_qs + b.fichier() + u' ' + motif),
+             qPrintable(boite.texte));
+    QVERIFY(b.magasin.litRappels().isEmpty());
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    if (sorte == u"50Mo")
+        QCOMPARE(QFileInfo(b.fichier()).size(), kCinquanteMo);
+
+    b.dialogues.boites.clear();
+    QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"05"_qs, u"premier"_qs));
+    const QString copie = b.dossier.filePath(u"NUVALDO.NVD.20150310-093005.bak"_qs);
+    QCOMPARE(b.magasin.derniereCopie(), copie);
+    const QFileInfo mis(copie);
+    QCOMPARE(mis.isSymLink(), sorte == u"zero");
+    if (sorte == u"50Mo")
+        QCOMPARE(mis.size(), kCinquanteMo);
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QVERIFY(b.dialogues.boites.first().texte.contains(copie));
+    QCOMPARE(b.contenu(), QByteArray("01/05 - premier\r\n"));
 }
 
 void TestMagasinRappels::fichierAbimeApresDemarrage()
