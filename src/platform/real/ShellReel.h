@@ -5,6 +5,6 @@
 class ShellReel : public Shell
 {
 public:
-    bool ouvreDocument(const QString& chemin) override;
+    void ouvreDocument(const QString& chemin, std::function<void()> siEchec) override;
     bool lanceEconomiseurEcran() override;
 };
