@@ -299,8 +299,17 @@ void frmMain::disposeControles()
     // The list is made as high as a full day needs, down to the icons.
     const int hautIcones = t(3840);
     const int hautListe = t(saint ? 1200 : 1000);
-    const int besoin = QFontMetrics(u.etiRappel->font()).lineSpacing() * kLignesDuJour +
-                       2 * (u.etiRappel->margin() + u.etiRappel->frameWidth());
+    // Measured as the label lays its lines out, which may set them further
+    // apart than the font's line spacing.
+    QStringList lignes;
+    for (int i = 1; i < kLignesDuJour; ++i)
+        lignes.append(QString::number(i));
+    const int besoin =
+        u.etiRappel->fontMetrics()
+            .boundingRect(QRect(0, 0, l, h), Qt::AlignLeft | Qt::TextWordWrap,
+                          u'\n' + lignes.join(u'\n'))
+            .height() +
+        2 * (u.etiRappel->margin() + u.etiRappel->frameWidth());
     const int hauteurListe =
         std::min(std::max(t(saint ? 2175 : 2400), besoin), hautIcones - t(60) - hautListe);
     u.etiRappel->setGeometry(t(240), hautListe, l - 2 * t(240), hauteurListe);
