@@ -134,10 +134,11 @@ void ecritRapportDiagnostic(Programme& p)
     const QString chemin = p.chemins.dossierDonnees + Diagnostic::nomFichier;
     if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees)))
         return;
-    if (!p.plateforme.shell.ouvreDocument(chemin)) {
-        QString echec = p.messages.texte(u"Erreur/2");
-        echec.replace(QStringLiteral("%%"), chemin);
-        p.plateforme.dialogues.message(chemin + u' ' + echec + QStringLiteral(". "), QString(),
-                                       Dialogues::Icone::Aucune);
-    }
+    QString echec = p.messages.texte(u"Erreur/2");
+    echec.replace(QStringLiteral("%%"), chemin);
+    Dialogues& dialogues = p.plateforme.dialogues;
+    p.plateforme.shell.ouvreDocument(
+        chemin, [&dialogues, texte = chemin + u' ' + echec + QStringLiteral(". ")] {
+            dialogues.message(texte, QString(), Dialogues::Icone::Aucune);
+        });
 }

@@ -68,7 +68,17 @@ std::optional<DialogueEdition::Saisie> DialogueEdition::remplaceRappel(int posit
     if (!p_.rappels)
         return std::nullopt;
     hote_.marqueRappelsModifies();
-    if (!p_.rappels->remplaceRappel(position, s.jour, s.mois, s.texte))
+    MagasinRappels& rappels = *p_.rappels;
+    // Unchanged: the file stays as it is, byte for byte.
+    const bool inchange = position >= 0 && position < rappels.lisABC.size() &&
+                          rappels.lisABC.at(position) ==
+                              MagasinRappels::cleTri(s.mois, s.jour, s.texte, p_.regional.sepDate);
+    if (inchange) {
+        rappels.dernierTexteSaisi = s.texte;
+        rappels.indexDernierTexte = position;
+        return s;
+    }
+    if (!rappels.remplaceRappel(position, s.jour, s.mois, s.texte))
         return std::nullopt;
     return s;
 }

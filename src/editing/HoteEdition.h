@@ -32,6 +32,7 @@ public:
     virtual QString texteTrouve() const = 0;
     // 1-based position of the framed reminder in `lisABC`.
     virtual int indexCadre() const = 0;
+    // Its day and month as stored (a 29 February stays one in a common year).
     virtual int jourRappel() const = 0;
     virtual int moisRappel() const = 0;
 

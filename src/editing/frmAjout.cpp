@@ -1,6 +1,7 @@
 #include "frmAjout.h"
 
 #include "main/AjustePolice.h"
+#include "main/SuiviCadre.h"
 
 #include "Edition.h"
 #include "EtatEdition.h"
@@ -85,9 +86,10 @@ void frmAjout::peint(bool actif)
 
 void frmAjout::place()
 {
-    if (const QScreen* ecran = screen())
-        move(Edition::Place::ajout(ecran->geometry(), hote_.geometriePrincipale().width(),
-                                   frameGeometry().size()));
+    SuiviCadre::place(*this, [this](const QSize& taille) {
+        return Edition::Place::ajout(screen()->geometry(), hote_.geometriePrincipale().width(),
+                                     taille);
+    });
 }
 
 void frmAjout::ouvre()
@@ -96,9 +98,8 @@ void frmAjout::ouvre()
     saisie_->vide();
     appliqueTextes();
     peint(true);
-    show();
-    // Once shown, its frame counts in the place.
     place();
+    show();
     raise();
     activateWindow();
     ui_->txt_0->setFocus();
@@ -144,11 +145,13 @@ void frmAjout::reject()
     hote_.focusCmdMask();
     const bool avecRappels = p_.nbRappels() > 0;
     hote_.montreMnuModif(avecRappels);
-    hote_.regleCmdRefresh();
     if (avecRappels) {
         hote_.regleDateReference(p_.plateforme.horloge.aujourdhui());
         hote_.afficheRappelsDuJour();
         hote_.chercheProchainRappel();
+        // Once the frame is back on the next reminder.
+        hote_.regleCmdRefresh();
+        hote_.afficheCompteur();
     } else {
         hote_.etatSansRappel();
     }
@@ -196,6 +199,9 @@ bool frmAjout::eventFilter(QObject* objet, QEvent* event)
 
 void frmAjout::mnuModif_Click()
 {
+    // The pointer leaves the icon for the new window without a Leave event
+    // here: the icon would stay highlighted.
+    montreIcones(-1);
     setEnabled(false);
     peint(false);
     frmIcone_ = new frmIcone(p_, hote_, frameGeometry().topLeft());
@@ -208,6 +214,7 @@ void frmAjout::iconeFermee()
 {
     setEnabled(true);
     peint(true);
+    montreIcones(-1);
     activateWindow();
     ui_->txt_2->setFocus();
 }

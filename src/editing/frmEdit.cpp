@@ -2,6 +2,7 @@
 
 #include "Edition.h"
 #include "EtatEdition.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "shell/Programme.h"
 #include "ui_frmEdit.h"
@@ -32,16 +33,10 @@ frmEdit::frmEdit(Programme& programme, EtatEdition& etat, HoteEdition& hote, con
 
 void frmEdit::place()
 {
-    if (const QScreen* ecran = screen())
-        move(Edition::Place::edition(ecran->geometry(), twips(kMarge, *this), hautGestion_,
-                                     frameGeometry().size()));
-}
-
-void frmEdit::showEvent(QShowEvent* event)
-{
-    DialogueEdition::showEvent(event);
-    // The frame is known once shown.
-    place();
+    SuiviCadre::place(*this, [this](const QSize& taille) {
+        return Edition::Place::edition(screen()->geometry(), twips(kMarge, *this), hautGestion_,
+                                       taille);
+    });
 }
 
 void frmEdit::cmdOK_Click()

@@ -21,9 +21,6 @@ signals:
     void rappelRemplace(int position);
     void editionAnnulee();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void cmdOK_Click() override;
     void place();

@@ -3,6 +3,7 @@
 #include "Edition.h"
 #include "EtatEdition.h"
 #include "HoteEdition.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "platform/Horloge.h"
 #include "shell/Programme.h"
@@ -34,11 +35,10 @@ void frmEditCadre::ouvre()
     saisie_->remplit(QString::number(hote_.jourRappel()), QString::number(hote_.moisRappel()),
                      texte);
     ui_->txt_0->setFocus();
+    SuiviCadre::place(*this, [this](const QSize& taille) {
+        return Edition::Place::editionCadre(screen()->geometry(), twips(kMarge, *this), taille);
+    });
     show();
-    // Once shown, its frame counts in the place.
-    if (const QScreen* ecran = screen())
-        move(Edition::Place::editionCadre(ecran->geometry(), twips(kMarge, *this),
-                                          frameGeometry().size()));
 }
 
 void frmEditCadre::cmdOK_Click()

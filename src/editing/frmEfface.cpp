@@ -6,6 +6,7 @@
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
 #include "i18n/Messages.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
@@ -51,11 +52,11 @@ void frmEfface::ouvre()
     ui_->chkConfirm->setChecked(false);
     chkConfirm_Click(false);
     hote_.activeFenetrePrincipale(false);
+    SuiviCadre::place(*this, [this](const QSize& taille) {
+        return Edition::Place::efface(screen()->geometry(), hote_.geometriePrincipale().width(),
+                                      hote_.hautEtiRappel2(), taille);
+    });
     show();
-    // Once shown, its frame counts in the place.
-    if (const QScreen* ecran = screen())
-        move(Edition::Place::efface(ecran->geometry(), hote_.geometriePrincipale().width(),
-                                    hote_.hautEtiRappel2(), frameGeometry().size()));
     raise();
     activateWindow();
     ui_->cmdOK->setFocus();

@@ -6,6 +6,7 @@
 #include "HoteEdition.h"
 #include "frmEdit.h"
 #include "i18n/Messages.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -65,11 +66,11 @@ void frmGestion::ouvre(int indexPremierAVenir)
     hote_.activeFenetrePrincipale(false);
     appliqueTextes();
     activeGestion(true);
+    SuiviCadre::place(*this, [this](const QSize& taille) {
+        return Edition::Place::gestion(screen()->geometry(), hote_.geometriePrincipale().height(),
+                                       twips(kEcartPrincipale, *this), taille);
+    });
     show();
-    // Once shown, its frame counts in the place.
-    if (const QScreen* ecran = screen())
-        move(Edition::Place::gestion(ecran->geometry(), hote_.geometriePrincipale().height(),
-                                     twips(kEcartPrincipale, *this), frameGeometry().size()));
     raise();
     activateWindow();
     ui_->cmdFin->setFocus();

@@ -17,3 +17,15 @@ inline void ajustePolice(QLabel& etiquette, const QString& texte, qreal taille, 
     etiquette.setFont(police);
     etiquette.setText(texte);
 }
+
+// As ajustePolice; a text still too long at `tailleMini` is cut at its end,
+// so that the line always starts with its first words.
+inline void ajustePoliceOuCoupe(QLabel& etiquette, const QString& texte, qreal taille,
+                                qreal tailleMini)
+{
+    ajustePolice(etiquette, texte, taille, tailleMini);
+    const QFontMetrics mesure(etiquette.font());
+    const int largeur = etiquette.contentsRect().width();
+    if (mesure.horizontalAdvance(texte) > largeur)
+        etiquette.setText(mesure.elidedText(texte, Qt::ElideRight, largeur));
+}

@@ -6,6 +6,7 @@
 #include "Memo.h"
 #include "Navigation.h"
 #include "RappelsDuJour.h"
+#include "SuiviCadre.h"
 #include "Twips.h"
 #include "about/frmApropos.h"
 #include "calendar/Saints.h"
@@ -38,12 +39,22 @@
 #include <QSignalBlocker>
 
 namespace {
+// The window's outside measures, its frame included (twips).
 constexpr int kLargeur = 5145;
 constexpr int kHauteur = 8100;
+// The inside never gets smaller than the controls need, should a desktop
+// draw thicker frames.
+constexpr int kLargeurInterieureMini = 4935;
+constexpr int kHauteurInterieureMini = 7665;
+// Today's list holds eight reminders below its blank first line.
+constexpr int kLignesDuJour = 9;
+constexpr qreal kTaillePoliceSaint = 9;
 constexpr int kCoteIcone = 32;
 constexpr qreal kTaillePoliceRappels = 9.75;
 constexpr qreal kTaillePoliceDateCadre = 9;
 constexpr qreal kTaillePoliceMini = 7;
+// How often a put-off reload looks whether the last dialog has closed.
+constexpr int kAttenteRechargementMs = 100;
 } // namespace
 
 frmMain::frmMain(Programme& programme, QWidget* parent)
@@ -67,8 +78,12 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     icones_ = {ui_->imaLune_0,   ui_->imaFerie_0,   ui_->imaAlarme_0, ui_->imaTrim_0,
                ui_->imaLoupe_0,  ui_->imaLoupe_1,   ui_->imaMemo_0,   ui_->imaEfface,
                ui_->imaConfig_0, ui_->imaApropos_0, ui_->imaVeille};
+    timDate_.setParent(this);
+    timDate_.setObjectName(QStringLiteral("timDate"));
     timDate_.setInterval(Minuterie::kIntervalleMs);
     connect(&timDate_, &QTimer::timeout, this, &frmMain::tic);
+    attenteRechargement_.setInterval(kAttenteRechargementMs);
+    connect(&attenteRechargement_, &QTimer::timeout, this, &frmMain::rechargeDesQuePossible);
     creeMenus();
     connecteControles();
     // The window sees the keys before its controls.
@@ -168,8 +183,7 @@ void frmMain::remplitFenetre()
     // The window as freshly loaded.
     setWindowTitle(Appli::titreFenetre());
     setWindowIcon(Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo")));
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
-    placeFenetre();
+    SuiviCadre::surCadre(*this, [this] { disposeFenetre(); });
     p_.fenetreMasquee = false;
     p_.navigation.nbLignesDuJour = 0;
     septJoursOuvert_ = false;
@@ -192,6 +206,9 @@ void frmMain::remplitFenetre()
         afficheLune();
     if (p_.nbRappels() > 0) {
         montreProchainRappel(rappels);
+        // Where a search of the next reminder leaves it, not on the first
+        // control: Enter at start would step back a reminder.
+        ui_->cmdMask->setFocus();
         ui_->etiNum->setToolTip(infobulle(p_.messages(u"Base/27")));
         if (p_.options.afficher7Jours)
             ouvreSeptJours();
@@ -250,11 +267,98 @@ void frmMain::chargeImages()
 
 void frmMain::disposeSaint()
 {
-    const bool montre = !p_.options.masquerSaint;
-    ui_->etiSaint->setVisible(montre);
-    ui_->etiToday->move(ui_->etiToday->x(), twips(montre ? 840 : 600, *this));
-    ui_->etiRappel->setGeometry(ui_->etiRappel->x(), twips(montre ? 1200 : 1000, *this),
-                                ui_->etiRappel->width(), twips(montre ? 2175 : 2400, *this));
+    ui_->etiSaint->setVisible(!p_.options.masquerSaint);
+    disposeControles();
+}
+
+void frmMain::disposeFenetre()
+{
+    const QMargins cadre = SuiviCadre::cadre(*this);
+    setFixedSize(std::max(twips(kLargeur, *this) - cadre.left() - cadre.right(),
+                          twips(kLargeurInterieureMini, *this)),
+                 std::max(twips(kHauteur, *this) - cadre.top() - cadre.bottom(),
+                          twips(kHauteurInterieureMini, *this)));
+    disposeControles();
+    placeFenetre();
+}
+
+void frmMain::disposeControles()
+{
+    Ui::frmMain& u = *ui_;
+    const int l = width();
+    const int h = height();
+    auto t = [this](int valeur) { return twips(valeur, *this); };
+    // Left and top as designed, as far from the right edge as from the left.
+    auto centre = [&](QWidget* w, int gauche, int haut, int hauteur) {
+        w->setGeometry(t(gauche), t(haut), l - 2 * t(gauche), t(hauteur));
+    };
+    const bool saint = !p_.options.masquerSaint;
+
+    u.etiDate->setGeometry(0, 0, l, t(450));
+    centre(u.etiSaint, 630, 495, 300);
+    u.etiNbCarac->setGeometry(t(90), t(510), t(510), t(270));
+    u.etiX->setGeometry(l - t(90) - t(390), t(510), t(390), t(270));
+    centre(u.etiToday, 225, saint ? 840 : 600, 300);
+    centre(u.txtMemo, 240, 870, 2775);
+
+    // The list is made as high as a full day needs, down to the icons.
+    const int hautIcones = t(3840);
+    const int hautListe = t(saint ? 1200 : 1000);
+    // Measured as the label lays its lines out, which may set them further
+    // apart than the font's line spacing.
+    QStringList lignes;
+    for (int i = 1; i < kLignesDuJour; ++i)
+        lignes.append(QString::number(i));
+    const int besoin =
+        u.etiRappel->fontMetrics()
+            .boundingRect(QRect(0, 0, l, h), Qt::AlignLeft | Qt::TextWordWrap,
+                          u'\n' + lignes.join(u'\n'))
+            .height() +
+        2 * (u.etiRappel->margin() + u.etiRappel->frameWidth());
+    const int hauteurListe =
+        std::min(std::max(t(saint ? 2175 : 2400), besoin), hautIcones - t(60) - hautListe);
+    u.etiRappel->setGeometry(t(240), hautListe, l - 2 * t(240), hauteurListe);
+
+    // The icons spread evenly from one side to the other.
+    const int cote = t(480);
+    const QList<QWidget*> rangee{u.imaLune_0,  u.imaFerie_0, u.imaAlarme_0, u.imaTrim_0,
+                                 u.imaLoupe_0, u.imaMemo_0,  u.imaConfig_0, u.imaApropos_0};
+    const int etendue = l - 2 * t(120) - cote;
+    for (int i = 0; i < rangee.size(); ++i)
+        rangee[i]->setGeometry(t(120) + etendue * i / int(rangee.size() - 1), hautIcones, cote,
+                               cote);
+    u.imaLoupe_1->setGeometry(u.imaLoupe_0->geometry());
+    u.imaEfface->setGeometry(u.imaMemo_0->geometry());
+    u.picLune->setGeometry(u.imaLune_0->x(), hautIcones, t(600), t(600));
+
+    centre(u.etiNext, 120, 4440, 240);
+    centre(u.etiRappel2, 60, 4680, 1095);
+    const int largeurPas = t(840);
+    u.cmdPrev->setGeometry(t(120), t(5820), largeurPas, t(375));
+    u.cmdNext->setGeometry(l - t(120) - largeurPas, t(5820), largeurPas, t(375));
+    u.cmdRefresh->setGeometry((l - t(2325)) / 2, t(5820), t(2325), t(375));
+    centre(u.cmdAjout, 120, 6255, 375);
+    centre(u.etiNum, 1200, 6900, 300);
+    for (QWidget* w : {static_cast<QWidget*>(u.imaRond_0), static_cast<QWidget*>(u.imaRond_1),
+                       static_cast<QWidget*>(u.etiRond)})
+        w->setGeometry(t(150), t(6960), t(240), t(240));
+    u.etiAlarme->setGeometry(t(420), t(6900), t(780), t(300));
+    u.imaVeille->setGeometry(l - t(120) - cote, t(6690), cote, cote);
+
+    // The last row stands at the bottom, whatever height the frame leaves.
+    const int ecart = t(90);
+    const int largeurBouton = (l - 2 * t(120) - 2 * ecart) / 3;
+    const int hautBoutons = h - t(60) - t(375);
+    QPushButton* bas[] = {u.cmdGestion, u.cmdMask, u.cmdFin};
+    for (int i = 0; i < 3; ++i)
+        bas[i]->setGeometry(t(120) + i * (largeurBouton + ecart), hautBoutons, largeurBouton,
+                            t(375));
+
+    // Texts fitted to the widths just given.
+    if (!texteSaint_.isEmpty())
+        ajustePoliceOuCoupe(*u.etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
+    if (!p_.navigation.etiNext.isEmpty())
+        ajustePolice(*u.etiNext, p_.navigation.etiNext, kTaillePoliceDateCadre, kTaillePoliceMini);
 }
 
 void frmMain::peintApparence()
@@ -290,8 +394,7 @@ void frmMain::placeFenetre()
     if (!ecran)
         return;
     const QRect zone = ecran->geometry();
-    const int largeur = isVisible() ? frameGeometry().width() : width();
-    move(zone.x() + zone.width() - largeur, zone.y());
+    move(zone.x() + zone.width() - frameGeometry().width(), zone.y());
 }
 
 void frmMain::afficheTrayIcone()
@@ -335,6 +438,26 @@ void frmMain::montreLune(bool actif)
     ui_->picLune->setVisible(actif && o.afficherLune && o.iconeFormeLune && !luneIconeSpeciale_);
 }
 
+bool frmMain::fenetreOuverte() const
+{
+    // Every dialog puts this window in its busy state while it is open;
+    // boxes and modal windows are counted as they stand.
+    return !isEnabled() || p_.plateforme.dialogues.boiteOuverte() ||
+           QApplication::activeModalWidget() != nullptr;
+}
+
+void frmMain::rechargeDesQuePossible()
+{
+    // A reload now would delete a window in use, or the box over it, and
+    // throw away what it holds (the framed reminder a question is about).
+    if (fenetreOuverte()) {
+        attenteRechargement_.start();
+        return;
+    }
+    attenteRechargement_.stop();
+    rechargeFenetres();
+}
+
 void frmMain::rechargeFenetres()
 {
     p_.rechargementEnCours = true;
@@ -357,7 +480,7 @@ void frmMain::tic()
     const Minuterie::DecisionTic d =
         Minuterie::decideTic(minutesDepuisLancement_, p_.dateDuJour, horloge.aujourdhui());
     if (d.recharger) {
-        rechargeFenetres();
+        rechargeDesQuePossible();
         if (!timDate_.isActive())
             return;
     }
@@ -367,7 +490,18 @@ void frmMain::tic()
         icone.retire();
         afficheTrayIcone();
     }
-    if (d.quartDHeure && !Minuterie::travauxQuartDHeure(p_))
+    // Asked outside this slot: while it runs, the timer does not tick again,
+    // and the regional question may stay open for hours.
+    if (d.quartDHeure && !quartDHeureEnCours_)
+        QTimer::singleShot(0, this, &frmMain::travauxQuartDHeure);
+}
+
+void frmMain::travauxQuartDHeure()
+{
+    quartDHeureEnCours_ = true;
+    const bool continuer = Minuterie::travauxQuartDHeure(p_);
+    quartDHeureEnCours_ = false;
+    if (!continuer)
         close();
 }
 
@@ -543,6 +677,14 @@ void frmMain::modifieRappelEncadre()
 {
     if (p_.nbRappels() == 0)
         return;
+    // The day and month as stored: a 29 February is framed on 1 March in a
+    // common year, but it is the 29 February that is edited.
+    const QList<Rappel> rappels = litRappels();
+    const int i = p_.navigation.indexCadre - 1;
+    if (i < 0 || i >= rappels.size())
+        return;
+    jourCadre_ = rappels.at(i).jour;
+    moisCadre_ = rappels.at(i).mois;
     fermeSeptJours();
     ouvreEditCadre();
 }
@@ -862,14 +1004,12 @@ void frmMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     placeFenetre();
-    // The window manager adds its frame once the window is mapped: placed
-    // again then, so that the frame too stands against the screen's edge.
-    QTimer::singleShot(0, this, &frmMain::placeFenetre);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
     timDate_.stop();
+    attenteRechargement_.stop();
     p_.plateforme.icone.retire();
     dechargeProgramme(p_);
     event->accept();
@@ -884,7 +1024,10 @@ void frmMain::afficheSaint()
     const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
     const LigneSaint ligne =
         saints.affichageSaintsEtDatesDiverses(p_.dateDuJour, p_.fetesAnneeCourante);
-    ui_->etiSaint->setText(ligne.legende);
+    // Some days name several saints: the line shrinks, then ends early, but
+    // always starts with the first name.
+    texteSaint_ = ligne.legende;
+    ajustePoliceOuCoupe(*ui_->etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
     ui_->etiSaint->setToolTip(ligne.infobulle);
 }
 
@@ -1041,12 +1184,12 @@ int frmMain::indexCadre() const
 
 int frmMain::jourRappel() const
 {
-    return p_.navigation.jourRappel;
+    return jourCadre_;
 }
 
 int frmMain::moisRappel() const
 {
-    return p_.navigation.moisRappel;
+    return moisCadre_;
 }
 
 void frmMain::activeEtiRappel2()

@@ -38,6 +38,9 @@ public:
     // What the dialogs call when they hand the window back or change reminders.
     void activeFenetrePrincipale(bool actif) override;
     void rechargeFenetres() override;
+    // The reload, at once when no dialog or box is open, else as soon as the
+    // last one has closed.
+    void rechargeDesQuePossible();
     void afficheRappelsDuJour() override;
     void chercheProchainRappel() override;
     void etatSansRappel() override;
@@ -129,6 +132,8 @@ private slots:
     void relanceAlarme();
     // Closes the windows that hold or edit the reminders before a reload.
     void fermeFenetresRappels();
+    // The quarter-hour work, the regional question included.
+    void travauxQuartDHeure();
 
 private:
     void remplitFenetre();
@@ -137,6 +142,10 @@ private:
     void creeMenus();
     void connecteControles();
     void disposeSaint();
+    // The inside made what the outside measures leave once the frame is
+    // known, the controls laid out in it, the window put in its place.
+    void disposeFenetre();
+    void disposeControles();
     void afficheTrayIcone();
     void afficheSaint();
     void afficheLune();
@@ -166,11 +175,16 @@ private:
     void restaureMemo();
 
     bool toucheFenetre(QKeyEvent* touche);
+    // A dialog or a box is open over the program.
+    bool fenetreOuverte() const;
     void peintFond(bool actif);
 
     Programme& p_;
     std::unique_ptr<Ui::frmMain> ui_;
     QTimer timDate_;
+    // Runs while a reload waits for the dialogs to close.
+    QTimer attenteRechargement_;
+    bool quartDHeureEnCours_ = false;
     qint64 minutesDepuisLancement_ = 0;
     QMenu* mnuIcone_ = nullptr;
     QMenu* mnuContextuel_ = nullptr;
@@ -178,6 +192,10 @@ private:
     QAction* mnuModif_ = nullptr;
     QList<IconeSurvol*> icones_;
     bool septJoursOuvert_ = false;
+    QString texteSaint_;
+    // The framed reminder's stored day and month, for its editor.
+    int jourCadre_ = 0;
+    int moisCadre_ = 0;
     // The moon helper sets it on a full-moon or new-moon day, when an icon
     // stands in place of the drawn shape.
     bool luneIconeSpeciale_ = false;

@@ -13,12 +13,17 @@ QString nomFichierAide(bool estFrancais)
 void ouvreAide(Programme& p)
 {
     const QString nom = nomFichierAide(p.langue.estFrancais);
-    // xdg-open reports success before it looks at the file: a missing one
-    // is caught here.
-    const QString chemin = FichierTexte::trouveSansCasse(p.chemins.dossierAppli + nom);
-    if (FichierTexte::existeSansCasse(chemin) && p.plateforme.shell.ouvreDocument(chemin))
-        return;
     QString texte = p.messages(u"Erreur/13");
     texte.replace(QStringLiteral("%%"), nom);
-    p.plateforme.dialogues.message(texte + u'.', QString(), Dialogues::Icone::Avertissement);
+    texte += u'.';
+    Dialogues& dialogues = p.plateforme.dialogues;
+    auto echec = [&dialogues, texte] {
+        dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
+    };
+    const QString chemin = FichierTexte::trouveSansCasse(p.chemins.dossierAppli + nom);
+    if (!FichierTexte::existeSansCasse(chemin)) {
+        echec();
+        return;
+    }
+    p.plateforme.shell.ouvreDocument(chemin, echec);
 }

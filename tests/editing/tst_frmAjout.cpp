@@ -1,4 +1,5 @@
 #include "Banc.h"
+#include "editing/FenetreEdition.h"
 #include "editing/frmAjout.h"
 #include "editing/frmIcone.h"
 #include "prefs/PaletteApparence.h"
@@ -81,6 +82,8 @@ private slots:
     void raccourcis();
     void icones();
     void textesIcones();
+    void iconeNormaleApresTextes_data();
+    void iconeNormaleApresTextes();
     void retour_data();
     void retour();
 };
@@ -518,6 +521,40 @@ void TestFrmAjout::textesIcones()
     QCOMPARE(a.banc.p.prefs.lit(1).texte.trimmed(), QStringLiteral("Fête de"));
 }
 
+void TestFrmAjout::iconeNormaleApresTextes_data()
+{
+    QTest::addColumn<int>("icone");
+    QTest::addColumn<bool>("valide");
+    QTest::newRow("gauche, Valider") << 0 << true;
+    QTest::newRow("droite, Annuler") << 1 << false;
+}
+
+void TestFrmAjout::iconeNormaleApresTextes()
+{
+    QFETCH(int, icone);
+    QFETCH(bool, valide);
+    Ajout a(kDeux);
+    QVERIFY(QTest::qWaitForWindowActive(&a.f));
+    auto image = [&](bool survol) {
+        return FenetreEdition::imageIcone(a.f, a.banc.p.chemins.dossierAppli, icone, survol)
+            .toImage();
+    };
+    // The pointer over the icon, then its menu.
+    QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(a.icone(icone), &entree);
+    QCOMPARE(a.icone(icone)->pixmap().toImage(), image(true));
+    a.f.findChild<QAction*>(QStringLiteral("mnuModif"))->trigger();
+    QPointer<frmIcone> textes = fenetreVisible<frmIcone>();
+    QVERIFY(textes);
+    QTest::mouseClick(textes->findChild<QPushButton*>(valide ? "cmdOK" : "cmdAnnule"),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!textes);
+    QCOMPARE(a.icone(icone)->pixmap().toImage(), image(false));
+    QCOMPARE(
+        a.icone(1 - icone)->pixmap().toImage(),
+        FenetreEdition::imageIcone(a.f, a.banc.p.chemins.dossierAppli, 1 - icone, false).toImage());
+}
+
 void TestFrmAjout::retour_data()
 {
     QTest::addColumn<QStringList>("lignes");
@@ -527,13 +564,13 @@ void TestFrmAjout::retour_data()
     QTest::newRow("avec rappels") << kDeux
                                   << communs + QStringList{
                                                    QStringLiteral("montreMnuModif(true)"),
-                                                   QStringLiteral("regleCmdRefresh"),
                                                    QStringLiteral("regleDateReference(2014-03-01)"),
                                                    QStringLiteral("afficheRappelsDuJour"),
-                                                   QStringLiteral("chercheProchainRappel")};
+                                                   QStringLiteral("chercheProchainRappel"),
+                                                   QStringLiteral("regleCmdRefresh"),
+                                                   QStringLiteral("afficheCompteur")};
     QTest::newRow("sans rappel") << QStringList()
                                  << communs + QStringList{QStringLiteral("montreMnuModif(false)"),
-                                                          QStringLiteral("regleCmdRefresh"),
                                                           QStringLiteral("etatSansRappel")};
 }
 

@@ -5,6 +5,7 @@
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,10 @@ private slots:
     void quitte();
     void secondeInstanceNeMontreRien();
     void dispositionComplete();
+    void huitRappelsDuJour_data();
+    void huitRappelsDuJour();
+    void focusAuDemarrage_data();
+    void focusAuDemarrage();
     void masque_data();
     void masque();
     void menuDeLIcone();
@@ -64,7 +69,8 @@ void TestFrmMain::chargeEtAffiche()
     QVERIFY(f.charge());
     f.show();
     QCOMPARE(f.windowTitle(), QStringLiteral("Nuvaldo 1.0.0"));
-    QCOMPARE(f.size(), QSize(343, 540));
+    // 5145 x 8100 twips, the frame included.
+    QCOMPARE(f.frameGeometry().size(), QSize(343, 540));
     QCOMPARE(f.findChild<QLabel*>("etiDate")->text(), QStringLiteral("Samedi 1er mars 2014"));
     QCOMPARE(f.findChild<QPushButton*>("cmdFin")->text(), QStringLiteral("&Quitter"));
     // Against the right edge, at the top.
@@ -198,15 +204,19 @@ void TestFrmMain::dispositionComplete()
             QVERIFY2(dessinee(icone->pixmap()), nom);
     }
     // The places given in twips: etiToday 225,840; etiRappel 240,1200;
-    // etiNext 120,4440; etiRappel2 60,4680 4875x1095; etiNum 1200,6900;
-    // imaLune(0) 120,3840.
-    QCOMPARE(e.w("etiToday")->pos(), QPoint(15, 56));
-    QCOMPARE(e.w("etiRappel")->geometry(), QRect(16, 80, 297, 145));
-    QCOMPARE(e.w("etiNext")->pos(), QPoint(8, 296));
-    QCOMPARE(e.w("etiRappel2")->geometry(), QRect(4, 312, 325, 73));
-    QCOMPARE(e.w("etiNum")->pos(), QPoint(80, 460));
+    // etiNext 120,4440; etiRappel2 60,4680, 1095 high; etiNum 1200,6900;
+    // imaLune(0) 120,3840; txtMemo 240,870, 2775 high; each as far from the
+    // right edge as from the left.
+    const int l = fenetre.width();
+    QCOMPARE(e.w("etiToday")->geometry(), QRect(15, 56, l - 30, 20));
+    QCOMPARE(e.w("etiRappel")->pos(), QPoint(16, 80));
+    QCOMPARE(e.w("etiRappel")->width(), l - 32);
+    QCOMPARE(e.w("etiNext")->geometry(), QRect(8, 296, l - 16, 16));
+    QCOMPARE(e.w("etiRappel2")->geometry(), QRect(4, 312, l - 8, 73));
+    QCOMPARE(e.w("etiNum")->geometry(), QRect(80, 460, l - 160, 20));
     QCOMPARE(e.w("imaLune_0")->pos(), QPoint(8, 256));
-    QCOMPARE(e.w("txtMemo")->geometry(), QRect(16, 58, 313, 185));
+    QCOMPARE(e.w("imaApropos_0")->geometry().right(), l - 8 - 1);
+    QCOMPARE(e.w("txtMemo")->geometry(), QRect(16, 58, l - 32, 185));
     // No two visible controls overlap, but for the drawn moon laid over its icon.
     const QList<QWidget*> enfants = e.fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     auto superposables = [&](QWidget* a, QWidget* b) {
@@ -223,6 +233,74 @@ void TestFrmMain::dispositionComplete()
     QCOMPARE(e.w("imaVeille")->toolTip(), QStringLiteral(" Mise en veille [Ctrl + Maj + F11] "));
     QCOMPARE(e.bouton("cmdPrev")->text(), QStringLiteral("<&<"));
     QCOMPARE(e.bouton("cmdNext")->text(), QStringLiteral("&>>"));
+}
+
+void TestFrmMain::huitRappelsDuJour_data()
+{
+    QTest::addColumn<int>("option5");
+    QTest::newRow("saint affiché") << 0;
+    QTest::newRow("saint masqué") << 1;
+}
+
+void TestFrmMain::huitRappelsDuJour()
+{
+    QFETCH(int, option5);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QStringList rappels;
+    for (int i = 1; i <= 8; ++i)
+        rappels.append(QStringLiteral("15/03 - Rappel numéro %1").arg(i));
+    e.ecritRappels(rappels + QStringList{"20/06 - Été"});
+    e.option(5, option5);
+    QVERIFY(e.demarre());
+    // 5145 x 8100 twips are the outside measures, the frame included.
+    QCOMPARE(e.fenetre->frameGeometry().size(), QSize(343, 540));
+    QVERIFY(e.fenetre->rect().contains(e.w("cmdFin")->geometry()));
+    auto* liste = e.w<QLabel>("etiRappel");
+    const QString texte = liste->text();
+    QVERIFY(texte.endsWith(QStringLiteral("8 - Rappel numéro 8")));
+    // Every line shows, below the blank first one.
+    const QRect place = liste->contentsRect();
+    QVERIFY2(liste->fontMetrics()
+                     .boundingRect(place, int(liste->alignment()) | Qt::TextWordWrap, texte)
+                     .height() <= place.height(),
+             qPrintable(QString::number(place.height())));
+    QVERIFY(liste->geometry().bottom() < e.w("imaLune_0")->y());
+    // The yellow boxes as far from the right edge as from the left.
+    const int l = e.fenetre->width();
+    for (const char* nom : {"etiRappel", "etiRappel2", "txtMemo", "etiSaint", "cmdAjout"}) {
+        const QRect r = e.w(nom)->geometry();
+        QVERIFY2(r.left() == l - 1 - r.right(), nom);
+    }
+}
+
+void TestFrmMain::focusAuDemarrage_data()
+{
+    QTest::addColumn<QStringList>("rappels");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("avec rappels") << QStringList{"10/03 - Printemps", "20/06 - Été"} << "cmdMask";
+    QTest::newRow("sans rappel") << QStringList() << "cmdAjout";
+}
+
+void TestFrmMain::focusAuDemarrage()
+{
+    QFETCH(QStringList, rappels);
+    QFETCH(QString, focus);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels(rappels);
+    QVERIFY(e.demarre());
+    e.fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e.fenetre.get()));
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), focus);
+    // Enter goes to the focused button.
+    e.touche(Qt::Key_Return);
+    if (rappels.isEmpty()) {
+        QVERIFY(!e.bouton("cmdAjout")->isEnabled());
+    } else {
+        QVERIFY(!e.fenetre->isVisible());
+        QCOMPARE(e.texte("etiNum"), QStringLiteral("1 / 2"));
+    }
 }
 
 void TestFrmMain::masque_data()
@@ -424,12 +502,12 @@ void TestFrmMain::quartDHeure()
     QCOMPARE(e.enreg(1).nombre, 0);
     e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 15, 10, 15));
     e.fenetre->tic();
-    QCOMPARE(e.enreg(1).nombre, 2);
+    QTRY_COMPARE(e.enreg(1).nombre, 2);
     QCOMPARE(e.enreg(5).texteCourt, QStringLiteral("10:15:00"));
     QCOMPARE(sauvegardes, 1);
     for (int minute = 16; minute <= 30; ++minute)
         e.fenetre->tic();
-    QCOMPARE(sauvegardes, 2);
+    QTRY_COMPARE(sauvegardes, 2);
     QVERIFY(e.pt.dialogues.boites.isEmpty());
 }
 
@@ -443,7 +521,7 @@ void TestFrmMain::ordreChangeEnCoursDeRoute()
     e.pt.dialogues.reponses = {false};
     for (int minute = 1; minute <= 15; ++minute)
         e.fenetre->tic();
-    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QTRY_COMPARE(e.pt.dialogues.boites.size(), 1);
     QVERIFY(e.pt.dialogues.boites.first().estQuestion);
     QCOMPARE(fin.size(), 1);
 }
@@ -457,8 +535,8 @@ void TestFrmMain::ordreAbsentEcritSansQuestion()
     e.programme->prefs.modifie(3, [](EnregPreference& r) { r.valeur = 0; });
     for (int minute = 1; minute <= 15; ++minute)
         e.fenetre->tic();
+    QTRY_COMPARE(e.enreg(3).valeur, 1);
     QVERIFY(e.pt.dialogues.boites.isEmpty());
-    QCOMPARE(e.enreg(3).valeur, 1);
 }
 
 void TestFrmMain::doubleClicSurLaDate()
@@ -469,7 +547,7 @@ void TestFrmMain::doubleClicSurLaDate()
     QTest::mouseDClick(e.w("etiDate"), Qt::LeftButton);
     QVERIFY(e.w("etiSaint")->isHidden());
     QCOMPARE(e.w("etiToday")->y(), 40);
-    QCOMPARE(e.w("etiRappel")->geometry(), QRect(16, 67, 297, 160));
+    QCOMPARE(e.w("etiRappel")->geometry(), QRect(16, 67, e.fenetre->width() - 32, 160));
     QCOMPARE(e.enreg(5).valeur, 1);
     QTest::mouseDClick(e.w("etiDate"), Qt::LeftButton);
     QVERIFY(e.w("etiSaint")->isVisible());

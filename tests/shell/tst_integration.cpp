@@ -3,11 +3,18 @@
 #include "core/FichierTexte.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 // The main window with what the other subsystems bring to it: the saint
 // line, the Moon and the reminder editors.
+namespace {
+const QByteArray kVingtNeuf = "29/02 - Léon\r\n20/06 - Été\r\n";
+} // namespace
+
 class TestIntegration : public QObject
 {
     Q_OBJECT
@@ -17,6 +24,10 @@ private slots:
     void saintEtLune();
     void ajoutDepuisLaFenetre();
     void effacementDuCadreConfirme();
+    void ligneDuSaint_data();
+    void ligneDuSaint();
+    void vingtNeufFevrierDuCadre_data();
+    void vingtNeufFevrierDuCadre();
 
 private:
     template <typename T> static T* fenetreOuverte(const QString& nom)
@@ -100,6 +111,84 @@ void TestIntegration::effacementDuCadreConfirme()
     QCOMPARE(FichierTexte::litLignes(e.donnees() + "NUVALDO.NVD"), QStringList{"25/12 - Noël"});
     QVERIFY(e.texte("etiRappel2").contains(QStringLiteral("Noël")));
     QVERIFY(e.bouton("cmdAjout")->isEnabled());
+}
+
+void TestIntegration::ligneDuSaint_data()
+{
+    QTest::addColumn<QDateTime>("maintenant");
+    QTest::addColumn<QString>("debut");
+    QTest::addColumn<bool>("entier");
+    QTest::addColumn<bool>("reduit");
+    // From the saints file of the fixture.
+    QTest::newRow("court") << EssaiFenetre::le(2014, 3, 15) << "Ste Louise" << true << false;
+    QTest::newRow("rétréci") << EssaiFenetre::le(2014, 11, 20)
+                             << "St Edmond, Octave, Felix de Valois, Maxime" << true << true;
+    QTest::newRow("coupé en fin") << EssaiFenetre::le(2014, 10, 5) << "Ste Fleur, Placide" << false
+                                  << true;
+}
+
+void TestIntegration::ligneDuSaint()
+{
+    QFETCH(QDateTime, maintenant);
+    QFETCH(QString, debut);
+    QFETCH(bool, entier);
+    QFETCH(bool, reduit);
+    EssaiFenetre e(maintenant);
+    QVERIFY(QDir().mkpath(e.donnees() + "fetes"));
+    QVERIFY(QFile::copy(QStringLiteral(NUVALDO_FIXTURES_DIR "/main/FETES_FR.LNG"),
+                        e.donnees() + "fetes/FETES_FR.LNG"));
+    e.ecritRappels({"25/12 - Noël"});
+    QVERIFY(e.demarre());
+    auto* saint = e.w<QLabel>("etiSaint");
+    const QString texte = saint->text();
+    QVERIFY2(texte.startsWith(debut), qPrintable(texte));
+    QCOMPARE(texte == debut, entier);
+    // The whole line within the label: nothing cut at either end.
+    QVERIFY2(QFontMetrics(saint->font()).horizontalAdvance(texte) <= saint->contentsRect().width(),
+             qPrintable(texte));
+    QCOMPARE(saint->font().pointSizeF() < 9, reduit);
+}
+
+void TestIntegration::vingtNeufFevrierDuCadre_data()
+{
+    QTest::addColumn<QString>("jour");
+    QTest::addColumn<QString>("ajout");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("OK sans changement") << QString() << QString() << kVingtNeuf;
+    QTest::newRow("texte changé") << QString() << " et Zoé"
+                                  << QByteArray("29/02 - Léon et Zoé\r\n20/06 - Été\r\n");
+    QTest::newRow("jour changé") << "28" << QString()
+                                 << QByteArray("28/02 - Léon\r\n20/06 - Été\r\n");
+}
+
+void TestIntegration::vingtNeufFevrierDuCadre()
+{
+    QFETCH(QString, jour);
+    QFETCH(QString, ajout);
+    QFETCH(QByteArray, attendu);
+    // 2015 has no 29 February: the reminder is framed on 1 March.
+    EssaiFenetre e(EssaiFenetre::le(2015, 2, 20));
+    {
+        QFile f(e.donnees() + "NUVALDO.NVD");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kVingtNeuf);
+    }
+    QVERIFY(e.demarre());
+    QCOMPARE(e.texte("etiNext"), QStringLiteral("Prochain rappel : dimanche 1er mars 2015"));
+    e.touche(Qt::Key_F2);
+    QPointer<QWidget> editeur = fenetreOuverte<QWidget>(QStringLiteral("frmEditCadre"));
+    QVERIFY(editeur);
+    QCOMPARE(editeur->findChild<QLineEdit*>("txt_0")->text(), QStringLiteral("29"));
+    QCOMPARE(editeur->findChild<QLineEdit*>("txt_1")->text(), QStringLiteral("2"));
+    auto* texte = editeur->findChild<QPlainTextEdit*>("txt_2");
+    QCOMPARE(texte->toPlainText(), QStringLiteral("Léon"));
+    texte->setPlainText(texte->toPlainText() + ajout);
+    if (!jour.isEmpty())
+        editeur->findChild<QLineEdit*>("txt_0")->setText(jour);
+    QTest::mouseClick(editeur->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!editeur);
+    QCOMPARE(e.octets("NUVALDO.NVD"), attendu);
 }
 
 QTEST_MAIN(TestIntegration)

@@ -1,5 +1,6 @@
 #include "EssaiFenetre.h"
 
+#include <QApplication>
 #include <QMenu>
 
 // Today's reminders and the framed next reminder of the main window, driven
@@ -21,6 +22,8 @@ private slots:
     void confirmationParLaFenetreDediee();
     void menuContextuel_data();
     void menuContextuel();
+    void retourDeLAjout_data();
+    void retourDeLAjout();
 
 private:
     struct Etat
@@ -342,6 +345,35 @@ void TestNavigation::menuContextuel()
     QCOMPARE(modif->isVisible(), ouvert);
     QCOMPARE(modif->text(), QStringLiteral(" Modifier le rappel encadré "));
     menu->hide();
+}
+
+void TestNavigation::retourDeLAjout_data()
+{
+    QTest::addColumn<QByteArray>("pas");
+    QTest::newRow("sur le prochain") << QByteArray();
+    QTest::newRow("un pas en avant") << QByteArray("cmdNext");
+    QTest::newRow("un pas en arrière") << QByteArray("cmdPrev");
+}
+
+void TestNavigation::retourDeLAjout()
+{
+    QFETCH(QByteArray, pas);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"10/03 - Printemps", "20/06 - Été"});
+    QVERIFY(e.demarre());
+    if (!pas.isEmpty())
+        e.clic(pas.constData());
+    QCOMPARE(e.bouton("cmdRefresh")->isEnabled(), !pas.isEmpty());
+    e.clic("cmdAjout");
+    QWidget* ajout = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmAjout" && w->isVisible())
+            ajout = w;
+    QVERIFY(ajout);
+    QTest::keyClick(ajout, Qt::Key_Escape);
+    // Back on the next reminder: nothing for "Aujourd'hui" to do.
+    verifie(e, {"Prochain rappel : vendredi 20 juin 2014", "Été\ndans 97 jours", "1 / 2", true,
+                true, false});
 }
 
 QTEST_MAIN(TestNavigation)

@@ -3,6 +3,7 @@
 #include "core/Contexte.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 namespace {
@@ -29,19 +30,52 @@ QString titreOuAppli(const QString& titre)
     return titre.isEmpty() ? Appli::titre : titre;
 }
 
+// A window the user works in: not a box, a menu or a tooltip.
+bool estFenetreDeTravail(const QWidget* w)
+{
+    if (!w->isWindow() || qobject_cast<const QMessageBox*>(w))
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
 } // namespace
+
+DialoguesReel::DialoguesReel()
+{
+    qApp->installEventFilter(this);
+}
+
+bool DialoguesReel::eventFilter(QObject* objet, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && objet->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objet);
+        if (estFenetreDeTravail(w))
+            demandeur_ = w;
+    }
+    return QObject::eventFilter(objet, event);
+}
+
+QWidget* DialoguesReel::demandeur() const
+{
+    // A hidden window would hide its box with it on some desktops.
+    if (demandeur_ && demandeur_->isVisible() && !demandeur_->isMinimized())
+        return demandeur_;
+    return nullptr;
+}
 
 void DialoguesReel::message(const QString& texte, const QString& titre, Icone i)
 {
-    QMessageBox boite(icone(i), titreOuAppli(titre), texte, QMessageBox::Ok,
-                      QApplication::activeWindow());
+    const Ouverture ouverte(*this);
+    QMessageBox boite(icone(i), titreOuAppli(titre), texte, QMessageBox::Ok, demandeur());
     boite.exec();
 }
 
 bool DialoguesReel::question(const QString& texte, const QString& titre, Icone i, bool ouiParDefaut)
 {
+    const Ouverture ouverte(*this);
     QMessageBox boite(icone(i), titreOuAppli(titre), texte, QMessageBox::Yes | QMessageBox::No,
-                      QApplication::activeWindow());
+                      demandeur());
     boite.setDefaultButton(ouiParDefaut ? QMessageBox::Yes : QMessageBox::No);
     boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes;

@@ -5,7 +5,7 @@
 class ShellReel : public Shell
 {
 public:
-    bool ouvreDocument(const QString& chemin) override;
+    void ouvreDocument(const QString& chemin, std::function<void()> siEchec) override;
     bool ouvreAdresse(const QUrl& adresse) override;
     bool lanceEconomiseurEcran() override;
 };

@@ -9,10 +9,11 @@
 class ShellTest : public Shell
 {
 public:
-    bool ouvreDocument(const QString& chemin) override
+    void ouvreDocument(const QString& chemin, std::function<void()> siEchec) override
     {
         documentsOuverts.append(chemin);
-        return ouvertureReussie;
+        if (!ouvertureReussie)
+            siEchec();
     }
     bool ouvreAdresse(const QUrl& adresse) override
     {
