@@ -60,7 +60,8 @@ void frm7jours::ouvre()
     ui_->etiClose->setToolTip(infobulle(fermer));
     ui_->etiClose->setAccessibleName(fermer);
     peintCouleur(this, QPalette::Window, c.couleurFond);
-    peintCouleur(ui_->chkStartOK, QPalette::Window, c.couleurFond);
+    // Drawn on the window's own colour.
+    ui_->chkStartOK->setAutoFillBackground(false);
     peintCouleur(ui_->etiClose, QPalette::Window, c.couleurInfo);
     ui_->chkStartOK->setChecked(p_.options.afficher7Jours);
     getNext7();
@@ -86,6 +87,7 @@ void frm7jours::getNext7()
     const ListeSeptJours liste = ::getNext7(rappels, c, p_.locale, p_.messages);
     ui_->lisNext->clear();
     ui_->lisNext->addItems(liste.lignes);
+    ui_->lisNext->setCurrentRow(-1);
     if (liste.nbEntrees > 0) {
         hote_.septJoursChange(true);
         return;

@@ -24,7 +24,8 @@
 namespace {
 
 constexpr int kLargeur = 11880;
-constexpr int kHauteur = 8490;
+// The inner height: the quarter frame has room under the 31 rows.
+constexpr int kHauteur = 8760;
 constexpr int kHautMois = 60;
 constexpr int kHauteurMois = 255;
 constexpr int kHauteurEntree = 255;
@@ -686,7 +687,8 @@ void frmTrimestre::dispose()
         placePanneau();
         ui_->lisTe->hide();
     } else if (ui_->lisTe->isVisible()) {
-        ui_->lisTe->move(eti_[std::clamp(myCol_, 1, 3) - 1][0]->x(), ui_->lisTe->y());
+        ui_->lisTe->setGeometry(eti_[std::clamp(myCol_, 1, 3) - 1][0]->x(), ui_->lisTe->y(),
+                                px(d.largeurTexte) - px(20), ui_->lisTe->height());
     }
 }
 
