@@ -986,9 +986,11 @@ void frmMain::trimestreFerme(bool rouvrirSeptJours)
     if (trimestre_)
         trimestre_.release()->deleteLater();
     rechargeFenetres();
-    if (rouvrirSeptJours && p_.nbRappels() > 0)
-        ouvreSeptJours();
-    else
+    // The reload may have opened it already, as its option asks.
+    if (rouvrirSeptJours && p_.nbRappels() > 0) {
+        if (!vues_.septJoursCharge)
+            ouvreSeptJours();
+    } else
         fermeSeptJours();
 }
 void frmMain::finAlarme() {}
