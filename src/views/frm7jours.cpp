@@ -3,8 +3,8 @@
 #include "EtatVues.h"
 #include "HoteVues.h"
 #include "SeptJours.h"
+#include "editing/FenetreEdition.h"
 #include "i18n/Messages.h"
-#include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "prefs/PaletteApparence.h"
 #include "prefs/Preferences.h"
@@ -25,9 +25,7 @@ frm7jours::frm7jours(Programme& programme, EtatVues& etat, HoteVues& hote, QWidg
       ui_(std::make_unique<Ui::frm7jours>())
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twips(kLargeur, *this), twips(kHauteur, *this));
+    FenetreEdition::fixe(this, kLargeur, kHauteur);
     ui_->etiClose->installEventFilter(this);
     connect(ui_->chkStartOK, &QCheckBox::clicked, this, &frm7jours::chkStartOK_Click);
     connect(ui_->cmdBidon, &QPushButton::clicked, this, &frm7jours::reject);

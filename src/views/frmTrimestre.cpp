@@ -430,29 +430,30 @@ void frmTrimestre::clicTexte(int colonne, int rangee)
         p_.plateforme.horloge.aujourdhui(), p_.messages));
 }
 
-void frmTrimestre::clicDroitTexte(int colonne, int rangee, const QPoint& ecran)
+bool frmTrimestre::prendCellule(int colonne, int rangee)
 {
-    texteClique_ = eti_[colonne][rangee]->text();
-    if (Trimestre::estResume(texteClique_)) {
+    if (Trimestre::estResume(eti_[colonne][rangee]->text())) {
         clicTexte(colonne, rangee);
-        return;
+        return false;
     }
     maCol_ = colonne + 1;
     selectionne(colonne, rangee);
     retiensCellule(colonne, rangee);
-    gestionMenuContextuels(ecran);
+    return true;
+}
+
+void frmTrimestre::clicDroitTexte(int colonne, int rangee, const QPoint& ecran)
+{
+    texteClique_ = eti_[colonne][rangee]->text();
+    if (prendCellule(colonne, rangee))
+        gestionMenuContextuels(ecran);
 }
 
 void frmTrimestre::doubleClicTexte(int colonne, int rangee)
 {
     const QString texte = eti_[colonne][rangee]->text();
-    if (Trimestre::estResume(texte)) {
-        clicTexte(colonne, rangee);
+    if (!prendCellule(colonne, rangee))
         return;
-    }
-    maCol_ = colonne + 1;
-    selectionne(colonne, rangee);
-    retiensCellule(colonne, rangee);
     if (texte.isEmpty()) {
         mnuAjout_Click();
         return;
@@ -548,32 +549,28 @@ void frmTrimestre::mnuModifCaseCochees_Click()
 
 void frmTrimestre::mnuEffaceUnRappel_Click()
 {
-    const QString question =
-        Trimestre::questionEffaceUn(jourClique_, moisClique_, texteClique_, p_.locale, p_.messages);
-    if (!p_.plateforme.dialogues.question(question, p_.messages(u"Config/8"),
-                                          Dialogues::Icone::Question, true))
-        return;
-    Trimestre::Edition e;
-    e.mode = Trimestre::Mode::Effacement;
-    e.textesCoches = {texteClique_};
-    e.nbCoches = 1;
-    e.ancienJour = jourClique_;
-    e.ancienMois = moisClique_;
-    effaceRemplaceRappel(
-        Trimestre::effaceRemplaceRappel(e, QString(), QString(), QString(), p_.regional.sepDate));
+    efface(
+        Trimestre::questionEffaceUn(jourClique_, moisClique_, texteClique_, p_.locale, p_.messages),
+        {texteClique_});
 }
 
 void frmTrimestre::mnuEffaceCaseCochees_Click()
 {
-    const QString question = Trimestre::questionEffaceCochees(
-        mnuEffaceCaseCochees_->text(), jourClique_, moisClique_, textesCoches_, p_.locale);
+    efface(Trimestre::questionEffaceCochees(mnuEffaceCaseCochees_->text(), jourClique_, moisClique_,
+                                            textesCoches_, p_.locale),
+           textesCoches_);
+}
+
+void frmTrimestre::efface(const QString& question, const QStringList& textes)
+{
+    // Asked whatever the option of confirming deletions says.
     if (!p_.plateforme.dialogues.question(question, p_.messages(u"Config/8"),
                                           Dialogues::Icone::Question, true))
         return;
     Trimestre::Edition e;
     e.mode = Trimestre::Mode::Effacement;
-    e.textesCoches = textesCoches_;
-    e.nbCoches = nbCoches_;
+    e.textesCoches = textes;
+    e.nbCoches = int(textes.size());
     e.ancienJour = jourClique_;
     e.ancienMois = moisClique_;
     effaceRemplaceRappel(

@@ -73,6 +73,9 @@ private:
     void clicDroitTexte(int colonne, int rangee, const QPoint& ecran);
     void doubleClicTexte(int colonne, int rangee);
     void retiensCellule(int colonne, int rangee);
+    // Selects a single or empty cell for an action; a summary gets the
+    // left click's list instead (false).
+    bool prendCellule(int colonne, int rangee);
     void clicDroitListe(const QPoint& position);
     void doubleClicListe(QListWidgetItem* entree);
     void gestionMenuContextuels(const QPoint& ecran);
@@ -83,6 +86,7 @@ private:
     void mnuModifCaseCochees_Click();
     void mnuEffaceUnRappel_Click();
     void mnuEffaceCaseCochees_Click();
+    void efface(const QString& question, const QStringList& textes);
     void preparepicEdit(Trimestre::Mode mode);
     void placePanneau();
     void setBoutonsTrimestre(bool va);

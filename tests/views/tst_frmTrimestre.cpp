@@ -70,6 +70,15 @@ struct Vue
         Q_EMIT l->customContextMenuRequested(l->visualItemRect(l->item(entree)).center());
     }
     void coche(int entree) { lisTe()->item(entree)->setCheckState(Qt::Checked); }
+    // The list of 14 July (kJuillet), `entrees` checked, its menu shown.
+    void menuDu14Juillet(const QList<int>& entrees)
+    {
+        trimestre(2);
+        QTest::mouseClick(texte('A', 13), Qt::LeftButton);
+        for (int i : entrees)
+            coche(i);
+        clicDroitListe(0);
+    }
     void tapeBoite(int i, const QString& t)
     {
         boite(i)->clear();
@@ -347,11 +356,7 @@ void TestFrmTrimestre::ajoutParDoubleClic()
 void TestFrmTrimestre::deplaceCochees()
 {
     Vue t(kJuillet);
-    t.trimestre(2);
-    QTest::mouseClick(t.texte('A', 13), Qt::LeftButton);
-    t.coche(0);
-    t.coche(1);
-    t.clicDroitListe(0);
+    t.menuDu14Juillet({0, 1});
     t.choisit("mnuModifCaseCochees");
     QCOMPARE(t.txt2()->toPlainText(), QStringLiteral("\t[ 2 Rappels ]"));
     QVERIFY(!t.txt2()->isEnabled());
@@ -369,11 +374,7 @@ void TestFrmTrimestre::deplaceCochees()
 void TestFrmTrimestre::deplacementIgnoreLesClics()
 {
     Vue t(kJuillet);
-    t.trimestre(2);
-    QTest::mouseClick(t.texte('A', 13), Qt::LeftButton);
-    t.coche(0);
-    t.coche(2);
-    t.clicDroitListe(0);
+    t.menuDu14Juillet({0, 2});
     t.choisit("mnuModifCaseCochees");
     // Another year and clicks on the grid while the panel is open change
     // nothing to what is being moved.
@@ -409,11 +410,7 @@ void TestFrmTrimestre::effaceUnDeDeuxIdentiques()
 void TestFrmTrimestre::effaceCochees()
 {
     Vue t(kJuillet);
-    t.trimestre(2);
-    QTest::mouseClick(t.texte('A', 13), Qt::LeftButton);
-    t.coche(0);
-    t.coche(2);
-    t.clicDroitListe(0);
+    t.menuDu14Juillet({0, 2});
     t.banc.pt.dialogues.reponses = {true};
     t.choisit("mnuEffaceCaseCochees");
     QCOMPARE(t.boites().size(), 1);
@@ -437,16 +434,13 @@ void TestFrmTrimestre::annulations()
     QFETCH(QString, geste);
     Vue t(kJuillet);
     const QByteArray avant = t.octets();
-    t.trimestre(2);
     t.banc.pt.dialogues.reponses = {false};
     if (geste.startsWith(u"efface")) {
-        QTest::mouseClick(t.texte('A', 13), Qt::LeftButton);
-        t.coche(0);
-        t.coche(1);
-        t.clicDroitListe(0);
+        t.menuDu14Juillet({0, 1});
         t.choisit(geste == u"effaceUn" ? "mnuEffaceUnRappel" : "mnuEffaceCaseCochees");
         QCOMPARE(t.boites().size(), 1);
     } else {
+        t.trimestre(2);
         QTest::mouseDClick(t.texte('A', 12), Qt::LeftButton);
         QCOMPARE(t.txt2()->toPlainText(), QStringLiteral("Veille"));
         QCOMPARE(QApplication::focusWidget(), t.boite(0));
