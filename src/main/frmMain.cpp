@@ -987,12 +987,12 @@ void frmMain::trimestreFerme(bool rouvrirSeptJours)
         trimestre_.release()->deleteLater();
     rechargeFenetres();
     // The reload may have opened it already, as its option asks.
-    if (rouvrirSeptJours && p_.nbRappels() > 0) {
-        if (!vues_.septJoursCharge)
-            ouvreSeptJours();
-    } else
+    if (!rouvrirSeptJours || p_.nbRappels() == 0)
         fermeSeptJours();
+    else if (!vues_.septJoursCharge)
+        ouvreSeptJours();
 }
+
 void frmMain::finAlarme() {}
 void frmMain::relanceAlarme() {}
 void frmMain::fermeFenetresRappels()
