@@ -2,6 +2,7 @@
 
 #include "EtatVues.h"
 #include "HoteVues.h"
+#include "calendar/FetesMobiles.h"
 #include "editing/FenetreEdition.h"
 #include "editing/SaisieJourMois.h"
 #include "i18n/Messages.h"
@@ -293,7 +294,9 @@ void frmTrimestre::cmdTrim_Click(int trimestre)
 
 void frmTrimestre::changeAnnee(int pas)
 {
-    etat_.anneeTrimestre += pas;
+    // Within the years the calendar computes.
+    etat_.anneeTrimestre =
+        std::clamp(etat_.anneeTrimestre + pas, Calendrier::kAnneeMin, Calendrier::kAnneeMax);
     nettoyageControles();
     afficheTrimestre();
 }

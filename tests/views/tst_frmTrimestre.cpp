@@ -122,6 +122,7 @@ private slots:
     void ouverture();
     void fevrier_data();
     void fevrier();
+    void derniereAnnee();
     void textes();
     void infobulles_data();
     void infobulles();
@@ -194,6 +195,20 @@ void TestFrmTrimestre::fevrier()
     QVERIFY(!t.texte('B', 29)->isVisible());
     QVERIFY(!t.texte('B', 30)->isVisible());
     QVERIFY(t.texte('C', 30)->isVisible());
+}
+
+void TestFrmTrimestre::derniereAnnee()
+{
+    Banc banc({QStringLiteral("05/03 - Dîner")}, QDate(9999, 3, 1));
+    EtatVues etat;
+    HoteVuesTest hote;
+    frmTrimestre v(banc.p, etat, hote);
+    v.ouvre(false);
+    auto* suivante = v.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    suivante->click();
+    QCOMPARE(v.findChild<QLabel*>(QStringLiteral("etiAn"))->text(), QStringLiteral(" 9999 "));
+    QCOMPARE(v.findChild<QLabel*>(QStringLiteral("etiC_4"))->text(), QStringLiteral("Dîner"));
+    QVERIFY(v.findChild<QLabel*>(QStringLiteral("etiC_30"))->isVisible());
 }
 
 void TestFrmTrimestre::textes()
