@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -566,9 +567,12 @@ void frmTrimestre::mnuEffaceCaseCochees_Click()
 
 void frmTrimestre::efface(const QString& question, const QStringList& textes)
 {
-    // Asked whatever the option of confirming deletions says.
+    // Asked whatever the option of confirming deletions says. A reload of
+    // the whole program while the question is open takes this view away.
+    const QPointer<frmTrimestre> garde(this);
     if (!p_.plateforme.dialogues.question(question, p_.messages(u"Config/8"),
-                                          Dialogues::Icone::Question, true))
+                                          Dialogues::Icone::Question, true) ||
+        !garde)
         return;
     Trimestre::Edition e;
     e.mode = Trimestre::Mode::Effacement;
@@ -630,7 +634,11 @@ void frmTrimestre::cmdOK_Click()
     QString jour = ui_->txt_0->text();
     QString mois = ui_->txt_1->text();
     QString texte = ui_->txt_2->toPlainText();
-    if (!saisie_->controle().controleSaisieRappel(texte, jour, mois)) {
+    const QPointer<frmTrimestre> garde(this);
+    const bool accepte = saisie_->controle().controleSaisieRappel(texte, jour, mois);
+    if (!garde || !enEdition())
+        return;
+    if (!accepte) {
         ui_->txt_2->setFocus();
         return;
     }
