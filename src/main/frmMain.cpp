@@ -26,6 +26,8 @@
 #include "shell/Minuterie.h"
 #include "shell/Programme.h"
 #include "ui_frmMain.h"
+#include "views/frm7jours.h"
+#include "views/frmTrimestre.h"
 
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -460,6 +462,8 @@ void frmMain::rechargeDesQuePossible()
 
 void frmMain::rechargeFenetres()
 {
+    // Whatever asked for this reload, a day change waiting for it is served.
+    attenteRechargement_.stop();
     p_.rechargementEnCours = true;
     fermeFenetresRappels();
     timDate_.stop();
@@ -1144,8 +1148,40 @@ void frmMain::montreOption(int numero)
     appliqueOptionFenetre(numero, true);
 }
 
-void frmMain::ouvreTrimestre() {}
-void frmMain::montreTrimestre() {}
+
+void frmMain::ouvreTrimestre()
+{
+    const bool septJoursAffiche = septJoursOuvert_;
+    fermeSeptJours();
+    hide();
+    // A view closed by its own gesture is deleted once it has returned.
+    if (trimestre_)
+        trimestre_.release()->deleteLater();
+    trimestre_ = std::make_unique<frmTrimestre>(p_, vues_, *this);
+    trimestre_->ouvre(septJoursAffiche);
+}
+
+void frmMain::montreTrimestre()
+{
+    if (!trimestre_)
+        return;
+    trimestre_->showNormal();
+    trimestre_->raise();
+    trimestre_->activateWindow();
+}
+
+void frmMain::trimestreFerme(bool rouvrirSeptJours)
+{
+    if (trimestre_)
+        trimestre_.release()->deleteLater();
+    rechargeFenetres();
+    // The reload may have opened it already, as its option asks.
+    if (!rouvrirSeptJours || p_.nbRappels() == 0)
+        fermeSeptJours();
+    else if (!vues_.septJoursCharge)
+        ouvreSeptJours();
+}
+
 void frmMain::finAlarme() {}
 void frmMain::relanceAlarme() {}
 void frmMain::fermeFenetresRappels()
@@ -1153,6 +1189,11 @@ void frmMain::fermeFenetresRappels()
     gestion_.reset();
     ajout_.reset();
     efface_.reset();
+    fermeSeptJours();
+    if (trimestre_) {
+        trimestre_->fermePourRechargement();
+        trimestre_.release()->deleteLater();
+    }
 }
 
 // --- What the reminder editors ask of the window -------------------------
@@ -1260,11 +1301,26 @@ int frmMain::hautEtiRappel2() const
     return ui_->etiRappel2->mapToGlobal(QPoint(0, 0)).y();
 }
 
-void frmMain::ouvreSeptJours() {}
+void frmMain::ouvreSeptJours()
+{
+    if (!septJours_)
+        septJours_ = std::make_unique<frm7jours>(p_, vues_, *this);
+    septJours_->ouvre();
+}
 
 void frmMain::fermeSeptJours()
 {
-    septJoursOuvert_ = false;
-    ui_->imaLoupe_0->setVisible(isEnabled() && p_.nbRappels() > 0);
-    ui_->imaLoupe_1->hide();
+    if (septJours_ && vues_.septJoursCharge)
+        septJours_->reject();
+    septJoursChange(false);
+}
+
+void frmMain::septJoursChange(bool affiche)
+{
+    const bool etaitAffiche = septJoursOuvert_;
+    septJoursOuvert_ = affiche;
+    ui_->imaLoupe_0->setVisible(isEnabled() && !affiche && p_.nbRappels() > 0);
+    ui_->imaLoupe_1->setVisible(isEnabled() && affiche);
+    if (etaitAffiche && !affiche && isVisible() && isEnabled())
+        activateWindow();
 }

@@ -3,6 +3,8 @@
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
 #include "prefs/HoteConfig.h"
+#include "views/EtatVues.h"
+#include "views/HoteVues.h"
 
 #include <QList>
 #include <QTimer>
@@ -17,13 +19,15 @@ class IconeSurvol;
 class frmAjout;
 class frmEfface;
 class frmGestion;
+class frm7jours;
+class frmTrimestre;
 class NavigationRappels;
 class QMenu;
 class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget, public HoteEdition, public HoteConfig
+class frmMain : public QWidget, public HoteEdition, public HoteConfig, public HoteVues
 {
     Q_OBJECT
 
@@ -70,6 +74,10 @@ public:
     void focusCmdMask() override;
     QRect geometriePrincipale() const override;
     int hautEtiRappel2() const override;
+    // What the calendar views ask of the window.
+    void septJoursChange(bool affiche) override;
+    void trimestreFerme(bool rouvrirSeptJours) override;
+
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
@@ -204,4 +212,8 @@ private:
     std::unique_ptr<frmAjout> ajout_;
     std::unique_ptr<frmGestion> gestion_;
     std::unique_ptr<frmEfface> efface_;
+    // The calendar views and what they keep across reloads.
+    EtatVues vues_;
+    std::unique_ptr<frm7jours> septJours_;
+    std::unique_ptr<frmTrimestre> trimestre_;
 };

@@ -1,0 +1,186 @@
+// nuvaldo-galerie OUT_DIR [--date yyyy-MM-ddTHH:mm] [--apparence N] [NAME...]
+// Starts the program on the data folder of XDG_DATA_HOME at a fixed date,
+// opens each window of the table below as a user would (or only those
+// named), and saves OUT_DIR/NAME.png for each. Message boxes are answered
+// without showing, so that nothing waits for a click.
+#include "main/IconeSurvol.h"
+#include "main/frmMain.h"
+#include "platform/real/DossiersReel.h"
+#include "platform/real/IconeNotificationReelle.h"
+#include "platform/real/InfosSystemeReel.h"
+#include "platform/real/InstanceUniqueReelle.h"
+#include "platform/real/RegionalReel.h"
+#include "platform/real/ShellReel.h"
+#include "platform/real/SonReel.h"
+#include "platform/test/DialoguesTest.h"
+#include "platform/test/HorlogeTest.h"
+#include "prefs/Preferences.h"
+#include "shell/Programme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The shown top-level window of a class, or none.
+QWidget* fenetre(const char* classe)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits(classe))
+            return w;
+    }
+    return nullptr;
+}
+
+// A click on a control of `parent` named `nom`, as a user makes it.
+void clic(QWidget* parent, const char* nom)
+{
+    QObject* o = parent->findChild<QObject*>(QString::fromLatin1(nom));
+    if (auto* icone = qobject_cast<IconeSurvol*>(o))
+        Q_EMIT icone->clicked();
+    else if (auto* bouton = qobject_cast<QAbstractButton*>(o))
+        bouton->click();
+}
+
+void attend(int ms = 400)
+{
+    QTest::qWait(ms);
+}
+
+struct Vue
+{
+    const char* nom;
+    // Opens the window from the main window and returns it.
+    std::function<QWidget*(frmMain&)> ouvre;
+};
+
+QWidget* trimestre(frmMain& f, int quart, bool maximise, bool liste)
+{
+    clic(&f, "imaTrim_0");
+    QWidget* v = fenetre("frmTrimestre");
+    if (!v)
+        return nullptr;
+    if (maximise)
+        v->showMaximized();
+    if (quart >= 0)
+        clic(v, qPrintable(QStringLiteral("cmdTrim_%1").arg(quart)));
+    if (liste) {
+        // The first busy day of the quarter, its list open.
+        for (QLabel* l : v->findChildren<QLabel*>()) {
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("     ["))) {
+                QTest::mouseClick(l, Qt::LeftButton);
+                break;
+            }
+        }
+    }
+    return v;
+}
+
+// One entry per window; later windows add theirs here.
+const QList<Vue> kVues{
+    {"frmMain", [](frmMain& f) -> QWidget* { return &f; }},
+    {"frmAjout",
+     [](frmMain& f) {
+         clic(&f, "cmdAjout");
+         return fenetre("frmAjout");
+     }},
+    {"frmGestion",
+     [](frmMain& f) {
+         clic(&f, "cmdGestion");
+         return fenetre("frmGestion");
+     }},
+    {"frm7jours",
+     [](frmMain& f) {
+         if (!fenetre("frm7jours"))
+             clic(&f, "imaLoupe_0");
+         return fenetre("frm7jours");
+     }},
+    {"frmTrimestre", [](frmMain& f) { return trimestre(f, -1, false, false); }},
+    {"frmTrimestre-liste", [](frmMain& f) { return trimestre(f, 2, false, true); }},
+    {"frmTrimestre-maximise", [](frmMain& f) { return trimestre(f, 2, true, true); }},
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nuvaldo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fputs("usage: nuvaldo-galerie OUT_DIR [--date yyyy-MM-ddTHH:mm] [--apparence N] "
+                   "[NAME...]\n",
+                   stderr);
+        return 2;
+    }
+    const QDir sortie(args.takeFirst());
+    QDateTime date(QDate(2014, 3, 1), QTime(10, 0));
+    int apparence = -1;
+    QStringList noms;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == u"--date" && !args.isEmpty())
+            date = QDateTime::fromString(args.takeFirst(), Qt::ISODate);
+        else if (a == u"--apparence" && !args.isEmpty())
+            apparence = args.takeFirst().toInt();
+        else
+            noms.append(a);
+    }
+    QDir().mkpath(sortie.path());
+
+    DialoguesTest dialogues;
+    HorlogeTest horloge(date);
+    RegionalReel regional;
+    DossiersReel dossiers;
+    ShellReel shell;
+    SonReel son;
+    InfosSystemeReel infos;
+    InstanceUniqueReelle instance;
+    IconeNotificationReelle icone;
+    Plateforme plateforme{dialogues, horloge, regional, dossiers, shell,
+                          son,       infos,   instance, icone};
+    Programme programme(plateforme);
+    frmMain principale(programme);
+    if (!principale.charge())
+        return 1;
+    principale.show();
+    if (apparence >= 0) {
+        appliqueOption(programme.prefs, programme.options, apparence, Option::kApparence, true);
+        principale.rechargeFenetres();
+    }
+    attend(800);
+    int manquantes = 0;
+    for (const Vue& v : kVues) {
+        const QString nom = QString::fromLatin1(v.nom);
+        if (!noms.isEmpty() && !noms.contains(nom))
+            continue;
+        QWidget* w = v.ouvre(principale);
+        attend();
+        if (!w) {
+            std::fprintf(stderr, "%s: not opened\n", v.nom);
+            ++manquantes;
+            continue;
+        }
+        const QString chemin = sortie.filePath(nom + QStringLiteral(".png"));
+        if (w->grab().save(chemin))
+            std::printf("%s\n", qPrintable(chemin));
+        else
+            ++manquantes;
+        if (w != &principale) {
+            if (w->isMaximized())
+                w->showNormal();
+            w->close();
+        }
+        attend();
+    }
+    principale.close();
+    return manquantes == 0 ? 0 : 1;
+}
