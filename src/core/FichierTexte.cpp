@@ -110,13 +110,24 @@ QStringList litLignes(const QString& chemin, Erreur* erreur)
 
 bool ecrit(const QString& chemin, const QString& texte, Erreur* erreur)
 {
+    return ecritOctets(chemin, encode(texte), erreur);
+}
+
+bool ecritOctets(const QString& chemin, const QByteArray& octets, Erreur* erreur)
+{
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }
-    const QByteArray octets = encode(texte);
-    if (f.write(octets) != octets.size() || !f.commit()) {
+    // A write that fits in the buffer fails only at the flush, which
+    // commit() would not report: the old file would be replaced all the same.
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        rapporte(erreur, erreurDe(f, chemin));
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }

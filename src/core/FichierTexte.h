@@ -30,6 +30,8 @@ QStringList litLignes(const QString& chemin, Erreur* erreur = nullptr);
 
 // Replaces the file's content in one step (a crash leaves the old file).
 bool ecrit(const QString& chemin, const QString& texte, Erreur* erreur = nullptr);
+// The same for bytes written as they are.
+bool ecritOctets(const QString& chemin, const QByteArray& octets, Erreur* erreur = nullptr);
 bool ajoute(const QString& chemin, const QString& texte, Erreur* erreur = nullptr);
 
 // UTF-8 bytes of `texte` cut to at most `taille` bytes on a character

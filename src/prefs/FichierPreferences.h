@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 // One 188-byte record of NUVALDO.NV2 (little-endian). Texts come without
@@ -52,6 +53,10 @@ public:
         change(e);
         ecrit(numero, e);
     }
+
+    // Writes several records in one step: the whole file is replaced, so a
+    // failure part-way leaves every record as it was. False on failure.
+    bool ecritEnsemble(const QMap<int, EnregPreference>& enregs);
 
 private:
     QFile fichier_;
