@@ -275,6 +275,7 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
      u"été gardée :",
      Lecture::AuChargement},
+    {u"Nuvaldo", 80, 64, u"Alarme réglée pour %%", Lecture::AuChargement},
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "Navigation.h"
 #include "RappelsDuJour.h"
 #include "Twips.h"
+#include "alarm/ControleAlarme.h"
 #include "calendar/Saints.h"
+#include "calendar/frmFerie.h"
 #include "core/FichierTexte.h"
 #include "editing/Edition.h"
 #include "editing/frmAjout.h"
@@ -68,6 +70,7 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connect(&timDate_, &QTimer::timeout, this, &frmMain::tic);
     creeMenus();
     connecteControles();
+    alarme_ = std::make_unique<ControleAlarme>(p_, *this);
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
 }
@@ -953,15 +956,56 @@ void frmMain::ouvreEfface()
     ui_->etiRappel2->setAutoFillBackground(true);
 }
 
-void frmMain::ouvreFerie() {}
+void frmMain::ouvreFerie()
+{
+    fermeSeptJours();
+    (new frmFerie(p_, *this))->ouvre();
+}
+
 void frmMain::ouvreLune() {}
-void frmMain::ouvreAlarme() {}
+
+void frmMain::ouvreAlarme()
+{
+    fermeSeptJours();
+    alarme_->ouvre();
+}
+
 void frmMain::ouvreConfig() {}
 void frmMain::ouvreApropos() {}
 void frmMain::ouvreTrimestre() {}
 void frmMain::montreTrimestre() {}
-void frmMain::finAlarme() {}
-void frmMain::relanceAlarme() {}
+void frmMain::finAlarme()
+{
+    alarme_->finAlarme();
+}
+
+void frmMain::relanceAlarme()
+{
+    alarme_->relance();
+}
+
+void frmMain::montreAlarme(const QString& tempsRestant, bool clignote)
+{
+    const Messages& m = p_.messages;
+    ui_->imaAlarme_0->setToolTip(infobulle(m(u"Alarme/2")));
+    ui_->etiAlarme->setToolTip(infobulle(m(u"Alarme/3")));
+    ui_->etiAlarme->setText(tempsRestant);
+    ui_->etiAlarme->setVisible(true);
+    ui_->imaRond_0->setVisible(clignote);
+    ui_->imaRond_1->setVisible(!clignote);
+    ui_->etiRond->setVisible(true);
+}
+
+void frmMain::retireAlarme()
+{
+    ui_->etiAlarme->hide();
+    ui_->etiAlarme->clear();
+    ui_->etiAlarme->setToolTip(QString());
+    ui_->imaAlarme_0->setToolTip(p_.messages(u"Tooltip/11"));
+    for (QWidget* w : {ui_->imaRond_0, ui_->imaRond_1, ui_->etiRond})
+        w->hide();
+    ui_->cmdMask->setFocus();
+}
 void frmMain::fermeFenetresRappels()
 {
     gestion_.reset();

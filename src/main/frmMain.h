@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/HoteAlarme.h"
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
 
@@ -12,6 +13,7 @@
 namespace Ui {
 class frmMain;
 }
+class ControleAlarme;
 class IconeSurvol;
 class frmAjout;
 class frmEfface;
@@ -22,7 +24,7 @@ class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget, public HoteEdition
+class frmMain : public QWidget, public HoteEdition, public HoteAlarme
 {
     Q_OBJECT
 
@@ -66,6 +68,9 @@ public:
     void focusCmdMask() override;
     QRect geometriePrincipale() const override;
     int hautEtiRappel2() const override;
+    // The pending alarm: its countdown and blinking dots.
+    void montreAlarme(const QString& tempsRestant, bool clignote) override;
+    void retireAlarme() override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
@@ -180,4 +185,6 @@ private:
     std::unique_ptr<frmAjout> ajout_;
     std::unique_ptr<frmGestion> gestion_;
     std::unique_ptr<frmEfface> efface_;
+    // The alarm outlives reloads of the window.
+    std::unique_ptr<ControleAlarme> alarme_;
 };
