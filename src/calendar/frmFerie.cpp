@@ -123,8 +123,13 @@ void frmFerie::afficheLesJoursVariables()
         JoursFeries::afficheLesJoursVariables(anneeFerie_, p_.langue, p_.messages, p_.locale);
     ui_->lisVariables->clear();
     ui_->lisVariables->addItems(j.lignes);
-    if (j.hauteur > 0)
-        ui_->lisVariables->setFixedHeight(twips(j.hauteur, *this));
+    if (j.hauteur > 0) {
+        // Never less than the rows need with this desktop's font.
+        QListWidget& liste = *ui_->lisVariables;
+        const int lignes =
+            liste.count() * std::max(liste.sizeHintForRow(0), 1) + 2 * liste.frameWidth();
+        liste.setFixedHeight(std::max(twips(j.hauteur, *this), lignes));
+    }
     pentecote_ = j.pentecote;
 }
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -84,7 +85,10 @@ void TestFrmFerie::ouvertureFrance()
     QCOMPARE(f->windowTitle(), u"Connaître le jour de la semaine d'une date spéciale"_qs);
     QCOMPARE(b.controle<QLabel>("etiAn")->text(), u"Année 2025"_qs);
     QCOMPARE(b.lignes("lisVariables").size(), 4);
-    QCOMPARE(b.controle<QListWidget>("lisVariables")->height(), twips(840, *f));
+    // Every entry shows, the list no higher than its design height needs.
+    auto* variables = b.controle<QListWidget>("lisVariables");
+    QCOMPARE(variables->verticalScrollBar()->maximum(), 0);
+    QVERIFY(variables->height() < twips(1230, *f));
     const QStringList fixes = b.lignes("lisFixes");
     QCOMPARE(fixes.first(), u"Jour de l'an - mercredi 1er janvier"_qs);
     QVERIFY(fixes.contains(u"Fête du travail - jeudi 1er mai"_qs));
@@ -104,7 +108,9 @@ void TestFrmFerie::ouvertureQuebec()
                      u"Pentecôte : dimanche 19 mai"_qs, u"Journée des Patriotes : lundi 20 mai"_qs,
                      u"Fête du travail : lundi 2 septembre"_qs,
                      u"Journée d'Action de Grâce : jeudi 28 novembre"_qs}));
-    QCOMPARE(b.controle<QListWidget>("lisVariables")->height(), twips(1230, *f));
+    auto* variables = b.controle<QListWidget>("lisVariables");
+    QVERIFY(variables->height() >= twips(1230, *f));
+    QCOMPARE(variables->verticalScrollBar()->maximum(), 0);
 }
 
 void TestFrmFerie::ajoutParLeClavier()
