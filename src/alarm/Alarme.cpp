@@ -2,6 +2,7 @@
 
 #include "RegleAlarme.h"
 #include "core/Contexte.h"
+#include "core/FichierTexte.h"
 #include "platform/Horloge.h"
 #include "platform/Son.h"
 
@@ -74,5 +75,5 @@ void Alarme::relance()
 
 void Alarme::joueSon(const QString& nom)
 {
-    son_.joue(chemins_.dossierAppli + nom);
+    son_.joue(FichierTexte::trouveSansCasse(chemins_.dossierAppli + nom));
 }

@@ -959,7 +959,10 @@ void frmMain::ouvreEfface()
 void frmMain::ouvreFerie()
 {
     fermeSeptJours();
-    (new frmFerie(p_, *this))->ouvre();
+    auto* ferie = new frmFerie(p_, *this);
+    // The icon the pointer was over when clicked.
+    connect(ferie, &QDialog::finished, ui_->imaFerie_0, &IconeSurvol::montreNormale);
+    ferie->ouvre();
 }
 
 void frmMain::ouvreLune() {}
