@@ -12,8 +12,6 @@
 #include "store/ControleSaisie.h"
 #include "ui_frmAlarme.h"
 
-#include <QShortcut>
-
 namespace {
 
 constexpr int kLargeur = 4080;
@@ -30,11 +28,7 @@ frmAlarme::frmAlarme(Programme& programme, Alarme& alarme, HoteAlarme& hote, QWi
                                                  programme.plateforme.horloge, programme.locale))
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::ApplicationModal);
-    FenetreEdition::fixe(this, kLargeur, kHauteur);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
+    FenetreEdition::dialogueModal(this, kLargeur, kHauteur, hote_);
 
     const Messages& m = p_.messages;
     peintCouleur(this, QPalette::Window, p_.couleurs.couleurFond);

@@ -12,7 +12,6 @@
 #include "ui_frmFerie.h"
 
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -27,11 +26,7 @@ frmFerie::frmFerie(Programme& programme, HoteDialogue& hote, QWidget* parent)
       joursFixes_(programme.prefs, programme.locale)
 {
     ui_->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::ApplicationModal);
-    FenetreEdition::fixe(this, kLargeur, kHauteur);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
+    FenetreEdition::dialogueModal(this, kLargeur, kHauteur, hote_);
     saisie_ = new SaisieJourMois(SaisieJourMois::Editeur::Ferie,
                                  {ui_->txt_0, ui_->txt_1, ui_->txt_2, ui_->cmdValider}, p_,
                                  p_.edition, this);

@@ -45,6 +45,13 @@ Messages messages(bool anglais)
     return m;
 }
 
+// Five holidays added out of their order in the year.
+const QList<Jour> kDansLeDesordre{{"Noël", 25, 12},
+                                  {"Jour de l'an", 1, 1},
+                                  {"Fête nationale", 14, 7},
+                                  {"Fête du travail", 1, 5},
+                                  {"Assomption", 15, 8}};
+
 // A preferences file whose record 21 also holds the list of missing files,
 // as start-up leaves it.
 struct Banc
@@ -207,11 +214,7 @@ void TestJoursFeries::autresDates()
 void TestJoursFeries::triParMoisEtJour()
 {
     Banc b;
-    b.ajoute({{"Noël", 25, 12},
-              {"Jour de l'an", 1, 1},
-              {"Fête nationale", 14, 7},
-              {"Fête du travail", 1, 5},
-              {"Assomption", 15, 8}});
+    b.ajoute(kDansLeDesordre);
     QCOMPARE(
         b.jours.lignes(2025, true),
         (QStringList{u"Jour de l'an - mercredi 1er janvier"_qs,
@@ -251,11 +254,7 @@ void TestJoursFeries::vingtNeufFevrier()
 void TestJoursFeries::effacementReecritDansLOrdre()
 {
     Banc b;
-    b.ajoute({{"Noël", 25, 12},
-              {"Jour de l'an", 1, 1},
-              {"Fête nationale", 14, 7},
-              {"Fête du travail", 1, 5},
-              {"Assomption", 15, 8}});
+    b.ajoute(kDansLeDesordre);
     QVERIFY(b.jours.efface(2, 2025));
     QCOMPARE(b.prefs.lit(Enreg::kOrdreJourMois).nombre, 4);
     QCOMPARE(b.enregistrements(5),
