@@ -24,9 +24,11 @@ QDateTime Alarme::maintenant() const
 void Alarme::regle(QTime heure, const QString& heureTexte, const QString& minuteTexte)
 {
     const QDateTime t = maintenant();
-    QDateTime e(t.date(), heure);
+    // In the clock's own time zone.
+    QDateTime e = t;
+    e.setTime(heure);
     if (e < t)
-        e = QDateTime(t.date().addDays(1), heure);
+        e = e.addDays(1);
     echeance_ = e;
     heureSaisie = heureTexte;
     minuteSaisie = minuteTexte;
