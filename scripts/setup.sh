@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-l10n-tools
     qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libbenchmark-dev
-    xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox
+    xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox xdotool
+    pulseaudio pulseaudio-utils sox
     tzdata fonts-dejavu-core desktop-file-utils
 )
 

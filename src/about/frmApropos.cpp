@@ -171,7 +171,7 @@ void frmApropos::imaF_Click(QLabel* drapeau)
 
 void frmApropos::ouvre()
 {
-    hote_.fenetrePrincipaleOccupee();
+    hote_.activeFenetrePrincipale(false);
     setWindowModality(Qt::ApplicationModal);
     show();
     const QSize taille = frameGeometry().size();

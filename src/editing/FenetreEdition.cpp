@@ -4,8 +4,10 @@
 
 #include "HoteEdition.h"
 #include "i18n/Messages.h"
+#include "core/HoteDialogue.h"
 #include "main/Twips.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -51,6 +53,15 @@ void fixe(QWidget* fenetre, int largeur, int hauteur)
 
 void aideF1(QWidget* fenetre, HoteEdition& hote)
 {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
+    QObject::connect(f1, &QShortcut::activated, fenetre, [&hote] { hote.ouvreAide(); });
+}
+
+void dialogueModal(QDialog* fenetre, int largeur, int hauteur, HoteDialogue& hote)
+{
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->setWindowModality(Qt::ApplicationModal);
+    fixe(fenetre, largeur, hauteur);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), fenetre);
     QObject::connect(f1, &QShortcut::activated, fenetre, [&hote] { hote.ouvreAide(); });
 }

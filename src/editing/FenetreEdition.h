@@ -2,7 +2,9 @@
 
 #include <QPixmap>
 
+class HoteDialogue;
 class HoteEdition;
+class QDialog;
 class Messages;
 class QLabel;
 class QLocale;
@@ -15,6 +17,9 @@ namespace FenetreEdition {
 void fixe(QWidget* fenetre, int largeur, int hauteur);
 // F1 opens the program's help.
 void aideF1(QWidget* fenetre, HoteEdition& hote);
+// A dialog made at each opening: modal, deleted once closed, fixed at its
+// design size, F1 for the help.
+void dialogueModal(QDialog* fenetre, int largeur, int hauteur, HoteDialogue& hote);
 // The box selects its whole content when it gets the focus.
 void selectionneAuFocus(QWidget* boite);
 // The pictures of the add dialog's two text icons; `survol` under the pointer.

@@ -22,6 +22,7 @@ AppelantDate appelant(SaisieJourMois::Editeur editeur)
     case SaisieJourMois::Editeur::EditionCadre:
         return AppelantDate::EditionCadre;
     case SaisieJourMois::Editeur::Panneau:
+    case SaisieJourMois::Editeur::Ferie:
         break;
     }
     return AppelantDate::SansAffichage;
@@ -182,7 +183,7 @@ void SaisieJourMois::refuseDate(int boite)
 {
     // Displays of a date that was refused would describe another date.
     cacheAffichages();
-    if (editeur_ == Editeur::Ajout) {
+    if (editeur_ == Editeur::Ajout || editeur_ == Editeur::Ferie) {
         videBoite(c_.jour);
     } else if (boite == 0) {
         videBoite(c_.jour);

@@ -26,7 +26,8 @@ public:
         Ajout,        // frmAjout
         Edition,      // frmEdit
         EditionCadre, // frmEditCadre
-        Panneau       // an editor without weekday and days-until displays
+        Panneau,      // an editor without weekday and days-until displays
+        Ferie         // the holidays window: no displays, a refused date empties the day
     };
 
     struct Controles

@@ -303,6 +303,7 @@ constexpr Entree kEntrees[] = {
      u"Le séparateur de date de votre ordinateur ne peut pas servir dans le fichier des rappels : "
      u"Nuvaldo y sépare le jour et le mois par « / ».",
      Lecture::AuChargement},
+    {u"Nuvaldo", 80, 64, u"Alarme réglée pour %%", Lecture::AuChargement},
     {u"Nuvaldo", 120, 128, u"Découvrez mes autres logiciels", Lecture::AuChargement},
     {u"Nuvaldo", 121, 128, u"Les autres logiciels de Nuvaldo", Lecture::AuChargement},
     {u"Nuvaldo", 122, 256,

@@ -9,7 +9,9 @@
 #include "SuiviCadre.h"
 #include "Twips.h"
 #include "about/frmApropos.h"
+#include "alarm/ControleAlarme.h"
 #include "calendar/Saints.h"
+#include "calendar/frmFerie.h"
 #include "core/FichierTexte.h"
 #include "editing/Edition.h"
 #include "editing/frmAjout.h"
@@ -88,6 +90,7 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connect(&attenteRechargement_, &QTimer::timeout, this, &frmMain::rechargeDesQuePossible);
     creeMenus();
     connecteControles();
+    alarme_ = std::make_unique<ControleAlarme>(p_, *this);
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
 }
@@ -311,12 +314,11 @@ void frmMain::disposeControles()
     QStringList lignes;
     for (int i = 1; i < kLignesDuJour; ++i)
         lignes.append(QString::number(i));
-    const int besoin =
-        u.etiRappel->fontMetrics()
-            .boundingRect(QRect(0, 0, l, h), Qt::AlignLeft | Qt::TextWordWrap,
-                          u'\n' + lignes.join(u'\n'))
-            .height() +
-        2 * (u.etiRappel->margin() + u.etiRappel->frameWidth());
+    const int besoin = u.etiRappel->fontMetrics()
+                           .boundingRect(QRect(0, 0, l, h), Qt::AlignLeft | Qt::TextWordWrap,
+                                         u'\n' + lignes.join(u'\n'))
+                           .height() +
+                       2 * (u.etiRappel->margin() + u.etiRappel->frameWidth());
     const int hauteurListe =
         std::min(std::max(t(saint ? 2175 : 2400), besoin), hautIcones - t(60) - hautListe);
     u.etiRappel->setGeometry(t(240), hautListe, l - 2 * t(240), hauteurListe);
@@ -1105,14 +1107,10 @@ void frmMain::ouvreEfface()
     ui_->etiRappel2->setAutoFillBackground(true);
 }
 
-void frmMain::ouvreFerie() {}
-
 void frmMain::ouvreLune()
 {
     (new frmLune(p_, *this, frameGeometry().topLeft()))->ouvre();
 }
-
-void frmMain::ouvreAlarme() {}
 
 void frmMain::ouvreConfig()
 {
@@ -1124,11 +1122,6 @@ void frmMain::ouvreApropos()
 {
     fermeSeptJours();
     (new frmApropos(p_, *this, frameGeometry()))->ouvre();
-}
-
-void frmMain::fenetrePrincipaleOccupee()
-{
-    activeFenetrePrincipale(false);
 }
 
 void frmMain::fenetrePrincipaleRendue()
@@ -1147,7 +1140,6 @@ void frmMain::montreOption(int numero)
 {
     appliqueOptionFenetre(numero, true);
 }
-
 
 void frmMain::ouvreTrimestre()
 {
@@ -1182,8 +1174,53 @@ void frmMain::trimestreFerme(bool rouvrirSeptJours)
         ouvreSeptJours();
 }
 
-void frmMain::finAlarme() {}
-void frmMain::relanceAlarme() {}
+void frmMain::ouvreFerie()
+{
+    fermeSeptJours();
+    auto* ferie = new frmFerie(p_, *this);
+    // The icon the pointer was over when clicked.
+    connect(ferie, &QDialog::finished, ui_->imaFerie_0, &IconeSurvol::montreNormale);
+    ferie->ouvre();
+}
+
+void frmMain::ouvreAlarme()
+{
+    fermeSeptJours();
+    alarme_->ouvre();
+}
+
+void frmMain::finAlarme()
+{
+    alarme_->finAlarme();
+}
+
+void frmMain::relanceAlarme()
+{
+    alarme_->relance();
+}
+
+void frmMain::montreAlarme(const QString& tempsRestant, bool clignote)
+{
+    const Messages& m = p_.messages;
+    ui_->imaAlarme_0->setToolTip(infobulle(m(u"Alarme/2")));
+    ui_->etiAlarme->setToolTip(infobulle(m(u"Alarme/3")));
+    ui_->etiAlarme->setText(tempsRestant);
+    ui_->etiAlarme->setVisible(true);
+    ui_->imaRond_0->setVisible(clignote);
+    ui_->imaRond_1->setVisible(!clignote);
+    ui_->etiRond->setVisible(true);
+}
+
+void frmMain::retireAlarme()
+{
+    ui_->etiAlarme->hide();
+    ui_->etiAlarme->clear();
+    ui_->etiAlarme->setToolTip(QString());
+    ui_->imaAlarme_0->setToolTip(p_.messages(u"Tooltip/11"));
+    for (QWidget* w : {ui_->imaRond_0, ui_->imaRond_1, ui_->etiRond})
+        w->hide();
+    ui_->cmdMask->setFocus();
+}
 void frmMain::fermeFenetresRappels()
 {
     gestion_.reset();

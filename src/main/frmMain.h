@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarm/HoteAlarme.h"
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
 #include "prefs/HoteConfig.h"
@@ -15,6 +16,7 @@
 namespace Ui {
 class frmMain;
 }
+class ControleAlarme;
 class IconeSurvol;
 class frmAjout;
 class frmEfface;
@@ -27,7 +29,11 @@ class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget, public HoteEdition, public HoteConfig, public HoteVues
+class frmMain : public QWidget,
+                public HoteEdition,
+                public HoteConfig,
+                public HoteVues,
+                public HoteAlarme
 {
     Q_OBJECT
 
@@ -78,11 +84,13 @@ public:
     void septJoursChange(bool affiche) override;
     void trimestreFerme(bool rouvrirSeptJours) override;
 
+    // The pending alarm: its countdown and blinking dots.
+    void montreAlarme(const QString& tempsRestant, bool clignote) override;
+    void retireAlarme() override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
     // What the configuration, moon and about windows ask of the window.
-    void fenetrePrincipaleOccupee() override;
     void fenetrePrincipaleRendue() override;
     void montreOption(int numero) override;
 
@@ -216,4 +224,6 @@ private:
     EtatVues vues_;
     std::unique_ptr<frm7jours> septJours_;
     std::unique_ptr<frmTrimestre> trimestre_;
+    // The alarm outlives reloads of the window.
+    std::unique_ptr<ControleAlarme> alarme_;
 };

@@ -77,7 +77,7 @@ QList<QWidget*> frmLune::details() const
 
 void frmLune::ouvre()
 {
-    hote_.fenetrePrincipaleOccupee();
+    hote_.activeFenetrePrincipale(false);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

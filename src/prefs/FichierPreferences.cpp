@@ -114,3 +114,27 @@ void FichierPreferences::ecrit(int numero, const EnregPreference& enreg)
         fichier_.flush();
     }
 }
+
+bool FichierPreferences::ecritEnsemble(const QMap<int, EnregPreference>& enregs)
+{
+    if (!fichier_.isOpen() || !fichier_.seek(0))
+        return false;
+    QByteArray contenu = fichier_.readAll();
+    if (fichier_.error() != QFileDevice::NoError)
+        return false;
+    for (auto it = enregs.cbegin(); it != enregs.cend(); ++it) {
+        if (it.key() < 1)
+            return false;
+        const qsizetype position = qsizetype(it.key() - 1) * EnregPreference::kTaille;
+        if (contenu.size() < position + EnregPreference::kTaille)
+            contenu.append(QByteArray(position + EnregPreference::kTaille - contenu.size(), '\0'));
+        contenu.replace(position, EnregPreference::kTaille, it.value().versOctets());
+    }
+    const QString chemin = fichier_.fileName();
+    if (!FichierTexte::ecritOctets(ecritures_, chemin, contenu))
+        return false;
+    // The open file is the one just replaced: the new one is opened in its place.
+    fichier_.close();
+    fichier_.setFileName(chemin);
+    return fichier_.open(QIODevice::ReadWrite);
+}

@@ -3,6 +3,7 @@
 #include "core/FichierTexte.h"
 
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 // One 188-byte record of NUVALDO.NV2 (little-endian). Texts come without
@@ -65,6 +66,10 @@ public:
         change(e);
         ecrit(numero, e);
     }
+
+    // Writes several records in one step: the whole file is replaced, so a
+    // failure part-way leaves every record as it was. False on failure.
+    bool ecritEnsemble(const QMap<int, EnregPreference>& enregs);
 
 private:
     FichierTexte::Ecritures ecrituresPropres_;

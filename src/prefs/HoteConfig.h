@@ -3,7 +3,7 @@
 #include "core/HoteDialogue.h"
 
 // What the configuration dialog asks of the main window.
-class HoteConfig : public HoteDialogue
+class HoteConfig : public virtual HoteDialogue
 {
 public:
     // An option just stored (1, 4 to 9) shows at once on the main window.

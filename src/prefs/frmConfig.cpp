@@ -129,7 +129,7 @@ Configuration::EtatConfig frmConfig::etatActuel() const
 
 void frmConfig::ouvre()
 {
-    hote_.fenetrePrincipaleOccupee();
+    hote_.activeFenetrePrincipale(false);
     show();
     if (const QScreen* ecran = screen()) {
         const QRect zone = ecran->availableGeometry();

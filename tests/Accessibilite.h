@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QWidget>
+
+// The controls of `fenetre` a person uses that a screen reader could not name.
+inline QStringList controlesSansNom(const QWidget& fenetre)
+{
+    QStringList sansNom;
+    for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+        const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                              qobject_cast<QPlainTextEdit*>(w) ||
+                              qobject_cast<QAbstractItemView*>(w);
+        if (!controle)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            sansNom << w->objectName();
+    }
+    return sansNom;
+}
