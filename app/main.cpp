@@ -1,3 +1,4 @@
+#include "backup/Sauvegarde.h"
 #include "main/frmMain.h"
 #include "platform/real/DialoguesReel.h"
 #include "platform/real/DossiersReel.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&boutons);
 
     Programme programme(plateforme);
+    programme.sauvegardeAutomatique = [&programme] { Sauvegarde::sauvegardeAuto(programme); };
     frmMain fenetre(programme);
     if (!fenetre.charge())
         return 0;

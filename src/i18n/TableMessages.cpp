@@ -275,6 +275,10 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des rappels n'avait pas pu être lu. Avant qu'il soit remplacé, une copie en a "
      u"été gardée :",
      Lecture::AuChargement},
+    {u"Nuvaldo", 100, 256, u"Lignes qui ne sont pas des rappels, laissées de côté",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 101, 256, u"Avant l'importation, une copie des fichiers remplacés a été gardée :",
+     Lecture::AuChargement},
 };
 
 } // namespace
