@@ -7,6 +7,9 @@
 #include "Navigation.h"
 #include "RappelsDuJour.h"
 #include "Twips.h"
+#include "backup/Export.h"
+#include "backup/Import.h"
+#include "backup/frmImport.h"
 #include "calendar/Saints.h"
 #include "core/FichierTexte.h"
 #include "editing/Edition.h"
@@ -930,12 +933,47 @@ void frmMain::ouvreAjout()
 void frmMain::ouvreGestion()
 {
     fermeSeptJours();
-    if (!gestion_)
+    if (!gestion_) {
         gestion_ = std::make_unique<frmGestion>(p_, p_.edition, *this);
+        connect(gestion_.get(), &frmGestion::importDemande, this, &frmMain::ouvreImport);
+        connect(gestion_.get(), &frmGestion::exportDemande, this, [this] {
+            Export::imprimeNVD(p_, [](bool occupe) {
+                if (occupe)
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                else
+                    QApplication::restoreOverrideCursor();
+            });
+        });
+    }
     gestion_->ouvre(p_.navigation.indexPremierAVenir);
 }
 
-void frmMain::ouvreImport() {}
+void frmMain::ouvreImport()
+{
+    fermeSeptJours();
+    (new frmImport(p_, *this))->ouvre();
+}
+
+void frmMain::attendImport(bool enAttente)
+{
+    // From the management window, that one waits; the main window already does.
+    if (gestion_ && gestion_->isVisible()) {
+        gestion_->activeGestion(!enAttente);
+        return;
+    }
+    activeFenetrePrincipale(!enAttente);
+    // Opened from the empty window, it goes back to it.
+    if (!enAttente && p_.nbRappels() == 0)
+        etatSansRappel();
+}
+
+void frmMain::sauvegardeImportee(const QStringList& copies)
+{
+    rechargeFenetres();
+    const Messages& m = p_.messages;
+    p_.plateforme.dialogues.message(Import::messageReussite(m, p_.nbRappels(), copies),
+                                    m(u"Config/8"), Dialogues::Icone::Information);
+}
 
 void frmMain::ouvreEditCadre()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/HoteImport.h"
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
 
@@ -22,7 +23,7 @@ class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget, public HoteEdition
+class frmMain : public QWidget, public HoteEdition, public HoteImport
 {
     Q_OBJECT
 
@@ -66,6 +67,9 @@ public:
     void focusCmdMask() override;
     QRect geometriePrincipale() const override;
     int hautEtiRappel2() const override;
+    // What the import window asks of the window.
+    void attendImport(bool enAttente) override;
+    void sauvegardeImportee(const QStringList& copies) override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
