@@ -79,7 +79,8 @@ void frmImport::appliqueTextes()
 {
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Import/1"));
-    ui_->etiTxt->setText(m(u"Import/2") + QStringLiteral(" : "));
+    // The table gives the heading with its " : ".
+    ui_->etiTxt->setText(m(u"Import/2"));
     ui_->eti_0->setText(QStringLiteral("1 - ") + m(u"Import/3"));
     ui_->eti_1->setText(QStringLiteral("2 - ") + m(u"Import/4"));
     ui_->eti_2->setText(QStringLiteral("3 - ") + m(u"Import/5"));

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -97,6 +98,10 @@ void TestFrmImport::ouverture()
     Essai e;
     QVERIFY(e.f->isVisible());
     QCOMPARE(e.f->windowTitle(), QStringLiteral("Importer une sauvegarde"));
+    QCOMPARE(e.f->findChild<QLabel*>(QStringLiteral("etiTxt"))->text(),
+             QStringLiteral("Indiquez l'emplacement du fichier à importer : "));
+    QCOMPARE(e.f->findChild<QLabel*>(QStringLiteral("eti_2"))->text(),
+             QStringLiteral("3 - Fichiers TeXTe"));
     QCOMPARE(e.hote.appels, QStringList{QStringLiteral("attend")});
     QCOMPARE(e.Drive1()->currentIndex(), 0);
     QCOMPARE(e.f->dossierCourant(), e.b.donnees());
