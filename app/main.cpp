@@ -1,4 +1,3 @@
-#include "backup/Sauvegarde.h"
 #include "main/frmMain.h"
 #include "platform/real/DialoguesReel.h"
 #include "platform/real/DossiersReel.h"
@@ -43,7 +42,6 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&boutons);
 
     Programme programme(plateforme);
-    programme.sauvegardeAutomatique = [&programme] { Sauvegarde::sauvegardeAuto(programme); };
     frmMain fenetre(programme);
     if (!fenetre.charge())
         return 0;

@@ -9,6 +9,7 @@
 #include "Twips.h"
 #include "backup/Export.h"
 #include "backup/Import.h"
+#include "backup/Sauvegarde.h"
 #include "backup/frmImport.h"
 #include "calendar/Saints.h"
 #include "core/FichierTexte.h"
@@ -71,6 +72,7 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connect(&timDate_, &QTimer::timeout, this, &frmMain::tic);
     creeMenus();
     connecteControles();
+    p_.sauvegardeAutomatique = [this] { Sauvegarde::sauvegardeAuto(p_); };
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
 }

@@ -1,39 +1,13 @@
+#include "BancSauvegarde.h"
+#include "CliqueFichier.h"
 #include "backup/frmImport.h"
+#include "core/Dates.h"
+#include "editing/Banc.h"
 #include "editing/frmGestion.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QListWidget>
-
-namespace {
-
-template <typename T> T* fenetreVisible()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-            return f;
-    }
-    return nullptr;
-}
-
-QByteArray fixture(const QString& nom)
-{
-    QFile f(QStringLiteral(NUVALDO_FIXTURES_DIR "/backup/") + nom);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(nom));
-    return f.readAll();
-}
-
-void clique(frmImport* f, const QString& nom)
-{
-    auto* liste = f->findChild<QListWidget*>(QStringLiteral("File1"));
-    const QList<QListWidgetItem*> items = liste->findItems(nom, Qt::MatchExactly);
-    QVERIFY(!items.isEmpty());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                      liste->visualItemRect(items.first()).center());
-}
-
-} // namespace
 
 class TestFenetres : public QObject
 {
@@ -43,6 +17,7 @@ private slots:
     void importDepuisLaFenetreVide();
     void importDepuisLaGestion();
     void exportDepuisLaGestion();
+    void sauvegardeAuQuartDHeure();
 };
 
 // A user who lost the data folder gets the reminders back from the last
@@ -51,10 +26,8 @@ void TestFenetres::importDepuisLaFenetreVide()
 {
     EssaiFenetre e(EssaiFenetre::le(2014, 12, 11));
     e.ecritRappels({});
-    QFile sauvegarde(e.donnees() + QStringLiteral("Sauvegarde.txt"));
-    QVERIFY(sauvegarde.open(QIODevice::WriteOnly));
-    sauvegarde.write(fixture(QStringLiteral("sauvegarde_windows1252.txt")));
-    sauvegarde.close();
+    ecriture(e.donnees() + QStringLiteral("Sauvegarde.txt"),
+             fixture(QStringLiteral("sauvegarde_windows1252.txt")));
     QVERIFY(e.demarre());
     QCOMPARE(e.programme->nbRappels(), 0);
 
@@ -64,7 +37,8 @@ void TestFenetres::importDepuisLaFenetreVide()
     QVERIFY(!e.fenetre->isEnabled());
     e.pt.dialogues.boites.clear();
     e.pt.dialogues.reponses = {true};
-    clique(f, QStringLiteral("Sauvegarde.txt"));
+    cliqueFichier(f->findChild<QListWidget*>(QStringLiteral("File1")),
+                  QStringLiteral("Sauvegarde.txt"));
 
     QCOMPARE(e.programme->nbRappels(), 6);
     QVERIFY(e.fenetre->isEnabled());
@@ -111,6 +85,27 @@ void TestFenetres::exportDepuisLaGestion()
     QCOMPARE(e.pt.shell.documentsOuverts, QStringList{chemin});
     QVERIFY(e.octets(QStringLiteral("Liste_Rappels.txt")).contains("\r\n25/12 - Noël\r\n"));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// The fifteenth tick of the minute timer writes the backup that is due.
+void TestFenetres::sauvegardeAuQuartDHeure()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 12, 11, 23, 5));
+    e.ecritRappels({QStringLiteral("01/01 - Un"), QStringLiteral("02/01 - Deux"),
+                    QStringLiteral("03/01 - Trois"), QStringLiteral("04/01 - Quatre"),
+                    QStringLiteral("05/01 - Cinq"), QStringLiteral("06/01 - Six")});
+    e.preferences([](FichierPreferences& prefs) {
+        prefs.modifie(1, [](EnregPreference& enreg) {
+            enreg.dateEnreg = Dates::versSerie(QDate(2014, 12, 7));
+        });
+    });
+    QVERIFY(e.demarre());
+    for (int minute = 1; minute < 15; ++minute)
+        e.fenetre->tic();
+    QVERIFY(e.octets(QStringLiteral("Sauvegarde.txt")).isEmpty());
+    e.fenetre->tic();
+    QVERIFY(e.octets(QStringLiteral("Sauvegarde.txt"))
+                .startsWith("Sauvegarde du 11/12/2014 à 23:05:00\r\n---"));
 }
 
 QTEST_MAIN(TestFenetres)

@@ -1,4 +1,5 @@
 #include "BancSauvegarde.h"
+#include "CliqueFichier.h"
 #include "backup/HoteImport.h"
 #include "backup/frmImport.h"
 
@@ -62,13 +63,7 @@ struct Essai
             noms.append(File1()->item(i)->text());
         return noms;
     }
-    void clique(const QString& nom)
-    {
-        const QList<QListWidgetItem*> items = File1()->findItems(nom, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        QTest::mouseClick(File1()->viewport(), Qt::LeftButton, {},
-                          File1()->visualItemRect(items.first()).center());
-    }
+    void clique(const QString& nom) { cliqueFichier(File1(), nom); }
 
     BancSauvegarde b;
     QTemporaryDir ailleurs;
