@@ -79,12 +79,14 @@ class TestFrmImport : public QObject
 
 private slots:
     void ouverture();
+    void importe_data();
     void importe();
     void nonLaisseLaFenetreOuverte();
     void autreLieu();
     void lieuIllisible();
     void retour_data();
     void retour();
+    void aide();
     void nomsAccessibles();
 };
 
@@ -103,11 +105,24 @@ void TestFrmImport::ouverture()
     QCOMPARE(e.fichiers(), QStringList{QStringLiteral("Sauvegarde.txt")});
 }
 
+void TestFrmImport::importe_data()
+{
+    QTest::addColumn<bool>("clavier");
+    QTest::newRow("clic") << false;
+    QTest::newRow("Entrée") << true;
+}
+
 void TestFrmImport::importe()
 {
+    QFETCH(bool, clavier);
     Essai e;
     e.b.pt.dialogues.reponses = {true};
-    e.clique(QStringLiteral("Sauvegarde.txt"));
+    if (clavier) {
+        e.File1()->setCurrentRow(0);
+        QTest::keyClick(e.File1(), Qt::Key_Return);
+    } else {
+        e.clique(QStringLiteral("Sauvegarde.txt"));
+    }
     QCOMPARE(e.b.pt.dialogues.boites.size(), 1);
     QVERIFY(e.b.pt.dialogues.boites.first().texte.contains(
         QStringLiteral("Nombre de rappels contenus dans ce fichier : 6")));
@@ -182,6 +197,14 @@ void TestFrmImport::retour()
     QCOMPARE(e.hote.appels, (QStringList{QStringLiteral("attend"), QStringLiteral("revient")}));
     QTRY_VERIFY(!e.f);
     QCOMPARE(e.b.octets(QStringLiteral("NUVALDO.NVD")), lignesCrLf(kAvant));
+}
+
+void TestFrmImport::aide()
+{
+    Essai e;
+    QVERIFY(QTest::qWaitForWindowActive(e.f));
+    QTest::keyClick(e.File1(), Qt::Key_F1);
+    QCOMPARE(e.hote.appels, (QStringList{QStringLiteral("attend"), QStringLiteral("aide")}));
 }
 
 // Every control a person uses has a name a screen reader can say.
