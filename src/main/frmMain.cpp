@@ -77,7 +77,10 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    delete import_;
+}
 
 void frmMain::creeMenus()
 {
@@ -953,7 +956,10 @@ void frmMain::ouvreGestion()
 void frmMain::ouvreImport()
 {
     fermeSeptJours();
-    (new frmImport(p_, *this))->ouvre();
+    if (import_ && import_->isVisible())
+        return;
+    import_ = new frmImport(p_, *this);
+    import_->ouvre();
 }
 
 void frmMain::attendImport(bool enAttente)
@@ -1007,6 +1013,9 @@ void frmMain::fermeFenetresRappels()
     gestion_.reset();
     ajout_.reset();
     efface_.reset();
+    // Closed, not deleted: the reload may come from the import itself.
+    if (import_)
+        import_->close();
 }
 
 // --- What the reminder editors ask of the window -------------------------

@@ -5,6 +5,7 @@
 #include "editing/HoteEdition.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@ class IconeSurvol;
 class frmAjout;
 class frmEfface;
 class frmGestion;
+class frmImport;
 class NavigationRappels;
 class QMenu;
 class QAction;
@@ -184,4 +186,6 @@ private:
     std::unique_ptr<frmAjout> ajout_;
     std::unique_ptr<frmGestion> gestion_;
     std::unique_ptr<frmEfface> efface_;
+    // Made at each opening, gone when it closes.
+    QPointer<frmImport> import_;
 };

@@ -18,6 +18,7 @@ private slots:
     void importDepuisLaGestion();
     void exportDepuisLaGestion();
     void sauvegardeAuQuartDHeure();
+    void changementDeJourFermeLImport();
 };
 
 // A user who lost the data folder gets the reminders back from the last
@@ -106,6 +107,21 @@ void TestFenetres::sauvegardeAuQuartDHeure()
     e.fenetre->tic();
     QVERIFY(e.octets(QStringLiteral("Sauvegarde.txt"))
                 .startsWith("Sauvegarde du 11/12/2014 à 23:05:00\r\n---"));
+}
+
+// The reload of a new day closes the import window with the others.
+void TestFenetres::changementDeJourFermeLImport()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 12, 11, 23, 59));
+    e.ecritRappels({});
+    QVERIFY(e.demarre());
+    e.clic("cmdGestion");
+    QVERIFY(fenetreVisible<frmImport>());
+    e.pt.horloge.avance(120);
+    e.fenetre->tic();
+    QVERIFY(!fenetreVisible<frmImport>());
+    QVERIFY(e.fenetre->isEnabled());
+    QVERIFY(e.bouton("cmdGestion")->isEnabled());
 }
 
 QTEST_MAIN(TestFenetres)
