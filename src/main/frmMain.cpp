@@ -10,6 +10,10 @@
 #include "Twips.h"
 #include "about/frmApropos.h"
 #include "alarm/ControleAlarme.h"
+#include "backup/Export.h"
+#include "backup/Import.h"
+#include "backup/Sauvegarde.h"
+#include "backup/frmImport.h"
 #include "calendar/Saints.h"
 #include "calendar/frmFerie.h"
 #include "core/FichierTexte.h"
@@ -91,11 +95,15 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     creeMenus();
     connecteControles();
     alarme_ = std::make_unique<ControleAlarme>(p_, *this);
+    p_.sauvegardeAutomatique = [this] { Sauvegarde::sauvegardeAuto(p_); };
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    delete import_;
+}
 
 void frmMain::creeMenus()
 {
@@ -1084,12 +1092,50 @@ void frmMain::ouvreAjout()
 void frmMain::ouvreGestion()
 {
     fermeSeptJours();
-    if (!gestion_)
+    if (!gestion_) {
         gestion_ = std::make_unique<frmGestion>(p_, p_.edition, *this);
+        connect(gestion_.get(), &frmGestion::importDemande, this, &frmMain::ouvreImport);
+        connect(gestion_.get(), &frmGestion::exportDemande, this, [this] {
+            Export::imprimeNVD(p_, [](bool occupe) {
+                if (occupe)
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                else
+                    QApplication::restoreOverrideCursor();
+            });
+        });
+    }
     gestion_->ouvre(p_.navigation.indexPremierAVenir);
 }
 
-void frmMain::ouvreImport() {}
+void frmMain::ouvreImport()
+{
+    fermeSeptJours();
+    if (import_ && import_->isVisible())
+        return;
+    import_ = new frmImport(p_, *this);
+    import_->ouvre();
+}
+
+void frmMain::attendImport(bool enAttente)
+{
+    // From the management window, that one waits; the main window already does.
+    if (gestion_ && gestion_->isVisible()) {
+        gestion_->activeGestion(!enAttente);
+        return;
+    }
+    activeFenetrePrincipale(!enAttente);
+    // Opened from the empty window, it goes back to it.
+    if (!enAttente && p_.nbRappels() == 0)
+        etatSansRappel();
+}
+
+void frmMain::sauvegardeImportee(const QStringList& copies)
+{
+    rechargeFenetres();
+    const Messages& m = p_.messages;
+    p_.plateforme.dialogues.message(Import::messageReussite(m, p_.nbRappels(), copies),
+                                    m(u"Config/8"), Dialogues::Icone::Information);
+}
 
 void frmMain::ouvreEditCadre()
 {
@@ -1231,6 +1277,9 @@ void frmMain::fermeFenetresRappels()
         trimestre_->fermePourRechargement();
         trimestre_.release()->deleteLater();
     }
+    // Closed, not deleted: the reload may come from the import itself.
+    if (import_)
+        import_->close();
 }
 
 // --- What the reminder editors ask of the window -------------------------

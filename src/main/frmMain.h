@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarm/HoteAlarme.h"
+#include "backup/HoteImport.h"
 #include "core/Rappel.h"
 #include "editing/HoteEdition.h"
 #include "prefs/HoteConfig.h"
@@ -8,6 +9,7 @@
 #include "views/HoteVues.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +25,7 @@ class frmEfface;
 class frmGestion;
 class frm7jours;
 class frmTrimestre;
+class frmImport;
 class NavigationRappels;
 class QMenu;
 class QAction;
@@ -33,7 +36,8 @@ class frmMain : public QWidget,
                 public HoteEdition,
                 public HoteConfig,
                 public HoteVues,
-                public HoteAlarme
+                public HoteAlarme,
+                public HoteImport
 {
     Q_OBJECT
 
@@ -87,6 +91,9 @@ public:
     // The pending alarm: its countdown and blinking dots.
     void montreAlarme(const QString& tempsRestant, bool clignote) override;
     void retireAlarme() override;
+    // What the import window asks of the window.
+    void attendImport(bool enAttente) override;
+    void sauvegardeImportee(const QStringList& copies) override;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
@@ -226,4 +233,6 @@ private:
     std::unique_ptr<frmTrimestre> trimestre_;
     // The alarm outlives reloads of the window.
     std::unique_ptr<ControleAlarme> alarme_;
+    // Made at each opening, gone when it closes.
+    QPointer<frmImport> import_;
 };

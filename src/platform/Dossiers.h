@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where things live on this desktop. Every path ends with '/'.
 class Dossiers
@@ -16,4 +17,7 @@ public:
     virtual QString dossierDemarrage() const = 0;
     // The program itself, as an autostart entry starts it.
     virtual QString cheminExecutable() const = 0;
+    // The places where the user keeps files (home, mounted media, the
+    // root), each a folder; the import window lists them as drives.
+    virtual QStringList lieuxFichiers() const = 0;
 };

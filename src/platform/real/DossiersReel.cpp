@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace {
 QString avecBarre(const QString& chemin)
@@ -37,4 +38,20 @@ QString DossiersReel::dossierDemarrage() const
 QString DossiersReel::cheminExecutable() const
 {
     return QCoreApplication::applicationFilePath();
+}
+
+QStringList DossiersReel::lieuxFichiers() const
+{
+    QStringList lieux{avecBarre(QDir::homePath())};
+    // Removable media as the desktop mounts them.
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString racine = volume.rootPath();
+        if (volume.isValid() && volume.isReady() &&
+            (racine.startsWith(QStringLiteral("/media/")) ||
+             racine.startsWith(QStringLiteral("/run/media/"))))
+            lieux.append(avecBarre(racine));
+    }
+    lieux.append(QStringLiteral("/"));
+    lieux.removeDuplicates();
+    return lieux;
 }

@@ -9,4 +9,5 @@ public:
     QString dossierDonneesUtilisateur() const override;
     QString dossierDemarrage() const override;
     QString cheminExecutable() const override;
+    QStringList lieuxFichiers() const override;
 };

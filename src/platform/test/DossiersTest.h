@@ -15,6 +15,13 @@ public:
     QString dossierDonneesUtilisateur() const override { return donnees_; }
     QString dossierDemarrage() const override { return demarrage_; }
     QString cheminExecutable() const override { return QStringLiteral("/usr/bin/nuvaldo"); }
+    QStringList lieuxFichiers() const override
+    {
+        return lieux.isEmpty() ? QStringList{donnees_} : lieux;
+    }
+
+    // The places the import window lists; the user data folder when empty.
+    QStringList lieux;
 
 private:
     QString application_;

@@ -1,0 +1,208 @@
+#include "frmImport.h"
+
+#include "HoteImport.h"
+#include "Import.h"
+#include "editing/FenetreEdition.h"
+#include "i18n/Messages.h"
+#include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
+#include "prefs/PaletteApparence.h"
+#include "shell/Programme.h"
+#include "ui_frmImport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kLargeur = 6525;
+constexpr int kHauteur = 5910;
+
+QString avecBarre(const QString& chemin)
+{
+    return chemin.endsWith(u'/') ? chemin : chemin + u'/';
+}
+
+// The place `dossier` lies in: the longest one that holds it; -1 when none.
+int lieuDe(const QStringList& lieux, const QString& dossier)
+{
+    int choisi = -1;
+    for (int i = 0; i < lieux.size(); ++i) {
+        if (dossier.startsWith(lieux.at(i)) &&
+            (choisi < 0 || lieux.at(i).size() > lieux.at(choisi).size()))
+            choisi = i;
+    }
+    return choisi;
+}
+} // namespace
+
+frmImport::frmImport(Programme& programme, HoteImport& hote, QWidget* parent)
+    : QDialog(parent), p_(programme), hote_(hote), ui_(std::make_unique<Ui::frmImport>()),
+      modeleDossiers_(new QFileSystemModel(this))
+{
+    ui_->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    FenetreEdition::fixe(this, kLargeur, kHauteur);
+    // Folders only, hidden ones too: the data folder lies under one.
+    modeleDossiers_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    modeleDossiers_->setReadOnly(true);
+    ui_->Dir1->setModel(modeleDossiers_);
+    for (int colonne = 1; colonne < modeleDossiers_->columnCount(); ++colonne)
+        ui_->Dir1->hideColumn(colonne);
+    ui_->File1->installEventFilter(this);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
+    connect(ui_->Drive1, &QComboBox::currentIndexChanged, this, &frmImport::Drive1_Change);
+    connect(ui_->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid())
+                    Dir1_Change(modeleDossiers_->filePath(index));
+            });
+    connect(ui_->File1, &QListWidget::itemClicked, this, &frmImport::File1_Click);
+    connect(ui_->cmdFin, &QPushButton::clicked, this, &frmImport::reject);
+
+    const JeuCouleurs& c = p_.couleurs;
+    peintCouleur(this, QPalette::Window, c.couleurFond);
+    for (QLabel* l : {ui_->eti_0, ui_->eti_1, ui_->eti_2})
+        peintCouleur(l, QPalette::WindowText, c.couleurTexte);
+    appliqueTextes();
+}
+
+frmImport::~frmImport() = default;
+
+void frmImport::appliqueTextes()
+{
+    const Messages& m = p_.messages;
+    setWindowTitle(m(u"Import/1"));
+    // The table gives the heading with its " : ".
+    ui_->etiTxt->setText(m(u"Import/2"));
+    ui_->eti_0->setText(QStringLiteral("1 - ") + m(u"Import/3"));
+    ui_->eti_1->setText(QStringLiteral("2 - ") + m(u"Import/4"));
+    ui_->eti_2->setText(QStringLiteral("3 - ") + m(u"Import/5"));
+    ui_->etiTest->setText(m(u"Import/8"));
+    ui_->cmdFin->setText(m(u"Base/19"));
+    // The labels name the lists for a screen reader too.
+    ui_->Drive1->setAccessibleName(m(u"Import/3"));
+    ui_->Dir1->setAccessibleName(m(u"Import/4"));
+    ui_->File1->setAccessibleName(m(u"Import/5"));
+    ui_->File1->setAccessibleDescription(m(u"Import/8"));
+    ui_->cmdFin->setAccessibleName(QString(m(u"Base/19")).remove(u'&'));
+}
+
+void frmImport::ouvre()
+{
+    QStringList lieux;
+    for (const QString& lieu : p_.plateforme.dossiers.lieuxFichiers())
+        lieux.append(avecBarre(lieu));
+    const QString donnees = p_.chemins.dossierDonnees;
+    int lieu = lieuDe(lieux, donnees);
+    if (lieu < 0) {
+        lieux.prepend(donnees);
+        lieu = 0;
+    }
+    {
+        const QSignalBlocker bloque(ui_->Drive1);
+        ui_->Drive1->clear();
+        ui_->Drive1->addItems(lieux);
+        ui_->Drive1->setCurrentIndex(lieu);
+    }
+    lecteurPrecedent_ = lieu;
+    montreDossier(lieux.at(lieu), donnees);
+
+    hote_.attendImport(true);
+    show();
+    if (const QScreen* ecran = screen())
+        move(ecran->geometry().center() - rect().center());
+    raise();
+    activateWindow();
+    ui_->File1->setFocus();
+}
+
+void frmImport::reject()
+{
+    if (!fini_) {
+        fini_ = true;
+        hote_.attendImport(false);
+    }
+    QDialog::reject();
+}
+
+void frmImport::Drive1_Change(int index)
+{
+    const QString lieu = ui_->Drive1->itemText(index);
+    const QFileInfo info(lieu);
+    if (!info.isDir() || !info.isReadable()) {
+        // A medium taken out, or a place this user may not read.
+        const Messages& m = p_.messages;
+        p_.plateforme.dialogues.message(m(u"Import/10") + QStringLiteral(" : ") + lieu, QString(),
+                                        Dialogues::Icone::Critique);
+        const QSignalBlocker bloque(ui_->Drive1);
+        ui_->Drive1->setCurrentIndex(lecteurPrecedent_);
+        return;
+    }
+    lecteurPrecedent_ = index;
+    montreDossier(lieu, lieu);
+}
+
+void frmImport::montreDossier(const QString& lieu, const QString& dossier)
+{
+    modeleDossiers_->setRootPath(lieu);
+    ui_->Dir1->setRootIndex(modeleDossiers_->index(lieu));
+    const QModelIndex courant = modeleDossiers_->index(dossier);
+    if (courant.isValid() && dossier != lieu) {
+        ui_->Dir1->setCurrentIndex(courant);
+        ui_->Dir1->scrollTo(courant);
+    } else {
+        ui_->Dir1->selectionModel()->clearCurrentIndex();
+    }
+    Dir1_Change(dossier);
+}
+
+void frmImport::Dir1_Change(const QString& dossier)
+{
+    dossierCourant_ = avecBarre(dossier);
+    remplitFichiers();
+}
+
+void frmImport::remplitFichiers()
+{
+    ui_->File1->clear();
+    const QStringList fichiers =
+        QDir(dossierCourant_)
+            .entryList(QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    for (const QString& nom : fichiers) {
+        if (Import::estNomAImporter(nom))
+            ui_->File1->addItem(nom);
+    }
+}
+
+void frmImport::File1_Click(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString nom = item->text();
+    if (!Import::IsThisFileGoodtoImport(p_, dossierCourant_, nom))
+        return;
+    const Import::IssueImport issue = Import::ImportSauvegarde(p_, dossierCourant_, nom);
+    if (!issue.reussie)
+        return;
+    close();
+    hote_.sauvegardeImportee(issue.copies);
+}
+
+bool frmImport::eventFilter(QObject* objet, QEvent* event)
+{
+    if (objet == ui_->File1 && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+            File1_Click(ui_->File1->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
+}
