@@ -54,6 +54,14 @@ void attend(int ms = 400)
     QTest::qWait(ms);
 }
 
+// The window that a click on the main window's control `nom` opens.
+QWidget* icone(frmMain& f, const char* nom, const char* classe)
+{
+    clic(&f, nom);
+    attend();
+    return fenetre(classe);
+}
+
 struct Vue
 {
     const char* nom;
@@ -105,6 +113,27 @@ const QList<Vue> kVues{
     {"frmTrimestre", [](frmMain& f) { return trimestre(f, -1, false, false); }},
     {"frmTrimestre-liste", [](frmMain& f) { return trimestre(f, 2, false, true); }},
     {"frmTrimestre-maximise", [](frmMain& f) { return trimestre(f, 2, true, true); }},
+    {"frmFerie", [](frmMain& f) { return icone(f, "imaFerie_0", "frmFerie"); }},
+    {"frmAlarme", [](frmMain& f) { return icone(f, "imaAlarme_0", "frmAlarme"); }},
+    {"frmConfig", [](frmMain& f) { return icone(f, "imaConfig_0", "frmConfig"); }},
+    {"frmLune", [](frmMain& f) { return icone(f, "imaLune_0", "frmLune"); }},
+    {"frmApropos", [](frmMain& f) { return icone(f, "imaApropos_0", "frmApropos"); }},
+    {"frmLogiciels",
+     [](frmMain& f) -> QWidget* {
+         QWidget* apropos = icone(f, "imaApropos_0", "frmApropos");
+         if (!apropos)
+             return nullptr;
+         clic(apropos, "cmdLogs");
+         return fenetre("frmLogiciels");
+     }},
+    {"frmImport",
+     [](frmMain& f) -> QWidget* {
+         QWidget* gestion = icone(f, "cmdGestion", "frmGestion");
+         if (!gestion)
+             return nullptr;
+         clic(gestion, "cmdImport");
+         return fenetre("frmImport");
+     }},
 };
 
 } // namespace
@@ -178,6 +207,14 @@ int main(int argc, char* argv[])
             if (w->isMaximized())
                 w->showNormal();
             w->close();
+        }
+        attend();
+        // A window opened from another (the import from the management
+        // window) leaves that one open.
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (t != &principale && t->isVisible() && t->inherits("QDialog") &&
+                !t->inherits("frm7jours"))
+                t->close();
         }
         attend();
     }
