@@ -115,6 +115,17 @@ const QList<Vue> kVues{
     {"frmTrimestre-maximise", [](frmMain& f) { return trimestre(f, 2, true, true); }},
     {"frmFerie", [](frmMain& f) { return icone(f, "imaFerie_0", "frmFerie"); }},
     {"frmAlarme", [](frmMain& f) { return icone(f, "imaAlarme_0", "frmAlarme"); }},
+    {"frmMain-alarme",
+     [](frmMain& f) -> QWidget* {
+         // An alarm half an hour ahead: the main window counts down.
+         QWidget* a = icone(f, "imaAlarme_0", "frmAlarme");
+         if (!a)
+             return nullptr;
+         QTest::keyClicks(a->findChild<QWidget*>(QStringLiteral("txtA_0")), QStringLiteral("10"));
+         QTest::keyClicks(a->findChild<QWidget*>(QStringLiteral("txtA_1")), QStringLiteral("30"));
+         clic(a, "cmdOK");
+         return &f;
+     }},
     {"frmConfig", [](frmMain& f) { return icone(f, "imaConfig_0", "frmConfig"); }},
     {"frmLune", [](frmMain& f) { return icone(f, "imaLune_0", "frmLune"); }},
     {"frmApropos", [](frmMain& f) { return icone(f, "imaApropos_0", "frmApropos"); }},
