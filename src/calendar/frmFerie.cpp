@@ -1,9 +1,9 @@
 #include "frmFerie.h"
 
 #include "calendar/FetesMobiles.h"
+#include "core/HoteDialogue.h"
 #include "editing/FenetreEdition.h"
 #include "editing/SaisieJourMois.h"
-#include "core/HoteDialogue.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"

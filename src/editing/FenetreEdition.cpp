@@ -3,8 +3,8 @@
 #include "main/Images.h"
 
 #include "HoteEdition.h"
-#include "i18n/Messages.h"
 #include "core/HoteDialogue.h"
+#include "i18n/Messages.h"
 #include "main/Twips.h"
 
 #include <QDialog>
