@@ -126,6 +126,14 @@ const QList<Vue> kVues{
          clic(apropos, "cmdLogs");
          return fenetre("frmLogiciels");
      }},
+    {"frmAide",
+     [](frmMain& f) -> QWidget* {
+         QWidget* apropos = icone(f, "imaApropos_0", "frmApropos");
+         if (!apropos)
+             return nullptr;
+         clic(apropos, "cmdAide");
+         return fenetre("frmAide");
+     }},
     {"frmImport",
      [](frmMain& f) -> QWidget* {
          QWidget* gestion = icone(f, "cmdGestion", "frmGestion");
