@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {
@@ -41,6 +42,8 @@ private slots:
     void pageAbsente();
     void liens_data();
     void liens();
+    void feuilleDeStyle_data();
+    void feuilleDeStyle();
     void retour_data();
     void retour();
 };
@@ -110,6 +113,28 @@ void TestAide::liens()
     if (!message.isEmpty())
         QCOMPARE(b.pt.dialogues.boites.first().texte, message);
     QVERIFY(b.pt.shell.documentsOuverts.isEmpty());
+}
+
+void TestAide::feuilleDeStyle_data()
+{
+    QTest::addColumn<bool>("francais");
+    QTest::newRow("aide.html") << true;
+    QTest::newRow("help.html") << false;
+}
+
+// The shipped pages take their look from aide.css: the title's teal.
+void TestAide::feuilleDeStyle()
+{
+    QFETCH(bool, francais);
+    BancProgramme b;
+    b.p.langue.estFrancais = francais;
+    ouvreAide(b.p);
+    frmAide* a = aideOuverte();
+    QVERIFY(a);
+    const QTextDocument* page = a->findChild<QTextBrowser*>(QStringLiteral("txtAide"))->document();
+    const QTextBlock titre = page->begin();
+    QCOMPARE(titre.text(), QStringLiteral("Nuvaldo"));
+    QCOMPARE(titre.begin().fragment().charFormat().foreground().color(), QColor(0x00, 0x66, 0x66));
 }
 
 void TestAide::retour_data()
