@@ -22,7 +22,10 @@ trap nettoie EXIT
 prefixe="$tmp/ailleurs"
 "$cmake" --install "$build" --prefix "$prefixe" >/dev/null
 
-for f in bin/nuvaldo share/nuvaldo/LANG.TXT share/nuvaldo/lang/Nuvaldo_FR.lng; do
+for f in bin/nuvaldo share/nuvaldo/LANG.TXT share/nuvaldo/lang/Nuvaldo_FR.lng \
+    share/applications/org.example.nuvaldo.desktop \
+    share/metainfo/org.example.nuvaldo.metainfo.xml \
+    share/icons/hicolor/scalable/apps/nuvaldo.svg share/icons/hicolor/48x48/apps/nuvaldo.png; do
     [ -e "$prefixe/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
