@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaldo"));
-    QApplication::setDesktopFileName(QStringLiteral("nuvaldo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.nuvaldo"));
     // The program lives on in the notification area with no window shown;
     // it ends when its main window is unloaded.
     QApplication::setQuitOnLastWindowClosed(false);

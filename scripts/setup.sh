@@ -10,7 +10,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox xdotool
     pulseaudio pulseaudio-utils sox
-    tzdata fonts-dejavu-core desktop-file-utils
+    tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()

@@ -2,28 +2,39 @@
 
 #include "Programme.h"
 #include "core/FichierTexte.h"
+#include "frmAide.h"
 #include "platform/Dialogues.h"
-#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QUrl>
 
 QString nomFichierAide(bool estFrancais)
 {
     return estFrancais ? QStringLiteral("aide.html") : QStringLiteral("help.html");
 }
 
-void ouvreAide(Programme& p)
+void signaleAideAbsente(Programme& p, const QString& nom)
 {
-    const QString nom = nomFichierAide(p.langue.estFrancais);
     QString texte = p.messages(u"Erreur/13");
     texte.replace(QStringLiteral("%%"), nom);
     texte += u'.';
-    Dialogues& dialogues = p.plateforme.dialogues;
-    auto echec = [&dialogues, texte] {
-        dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
-    };
+    p.plateforme.dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
+}
+
+void ouvreAide(Programme& p)
+{
+    const QString nom = nomFichierAide(p.langue.estFrancais);
     const QString chemin = FichierTexte::trouveSansCasse(p.chemins.dossierAppli + nom);
     if (!FichierTexte::existeSansCasse(chemin)) {
-        echec();
+        signaleAideAbsente(p, nom);
         return;
     }
-    p.plateforme.shell.ouvreDocument(chemin, echec);
+    // Over the window that asked, and modal like every dialog, so that it
+    // can be read even while another dialog holds the program.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    auto* aide = new frmAide(p, parent);
+    aide->affichePage(QUrl::fromLocalFile(chemin));
+    aide->show();
 }

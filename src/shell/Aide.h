@@ -7,6 +7,9 @@ struct Programme;
 // The help pages shipped in the application folder, French or English.
 QString nomFichierAide(bool estFrancais);
 
-// Opens the help page in the desktop's browser; says so when it cannot.
-// Every window calls it for F1.
+// Opens the help page in the program's own help window; says so when the
+// page is missing. Every window calls it for F1.
 void ouvreAide(Programme& p);
+
+// The warning that help page `nom` could not be opened.
+void signaleAideAbsente(Programme& p, const QString& nom);

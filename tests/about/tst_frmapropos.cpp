@@ -85,8 +85,15 @@ void TestFrmApropos::ouverture()
     QCOMPARE(f->frameGeometry().right(), principale.right());
     QCOMPARE(f->frameGeometry().bottom(), principale.bottom());
     QTest::mouseClick(f->findChild<QPushButton*>("cmdAide"), Qt::LeftButton);
-    QCOMPARE(e.pt.shell.documentsOuverts.size(), 1);
-    QVERIFY(e.pt.shell.documentsOuverts.first().endsWith(QStringLiteral("aide.html")));
+    // The help over the about window, usable while it stays modal.
+    frmAide* aide = aideOuverte();
+    QVERIFY(aide);
+    QCOMPARE(aide->windowTitle(), QStringLiteral("Aide de Nuvaldo"));
+    QCOMPARE(QApplication::activeModalWidget(), aide);
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    QTest::keyClick(aide, Qt::Key_Escape);
+    QTRY_VERIFY(!aideOuverte());
+    QVERIFY(f->isVisible());
     QTest::keyClick(f, Qt::Key_Escape);
     QTRY_VERIFY(!ouverte<frmApropos>());
     QVERIFY(e.fenetre->isEnabled());

@@ -6,7 +6,9 @@
 #include "prefs/FichierPreferences.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
+#include "shell/frmAide.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +16,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+
+// The help window on screen, if any.
+inline frmAide* aideOuverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<frmAide*>(w); a && a->isVisible())
+            return a;
+    return nullptr;
+}
 
 // The real main window on a private data folder, at a set date, in French.
 struct EssaiFenetre

@@ -399,33 +399,27 @@ void TestFrmMain::clicGaucheSurLIcone()
 void TestFrmMain::aide_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<bool>("reussit");
-    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("titre");
 
-    QTest::newRow("français") << QLocale(QLocale::French, QLocale::France) << true << "aide.html";
-    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << true
-                             << "help.html";
-    QTest::newRow("échec") << QLocale(QLocale::French, QLocale::France) << false << "aide.html";
+    QTest::newRow("français") << QLocale(QLocale::French, QLocale::France) << "Aide de Nuvaldo";
+    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << "Nuvaldo help";
 }
 
+// F1 shows the help in the program's own window, with no browser.
 void TestFrmMain::aide()
 {
     QFETCH(QLocale, locale);
-    QFETCH(bool, reussit);
-    QFETCH(QString, fichier);
+    QFETCH(QString, titre);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 15), locale);
-    e.pt.shell.ouvertureReussie = reussit;
     QVERIFY(e.demarre());
     e.touche(Qt::Key_F1);
-    QCOMPARE(e.pt.shell.documentsOuverts,
-             QStringList{QStringLiteral(NUVALDO_DATA_DIR "/") + fichier});
-    QCOMPARE(e.pt.dialogues.boites.size(), reussit ? 0 : 1);
-    if (!reussit) {
-        const DialoguesTest::Boite b = e.pt.dialogues.boites.first();
-        QCOMPARE(b.texte, QStringLiteral("Le fichier aide.html n'a pas pu être ouvert. Il a "
-                                         "probablement été renommé, déplacé ou effacé."));
-        QCOMPARE(b.icone, Dialogues::Icone::Avertissement);
-    }
+    frmAide* aide = aideOuverte();
+    QVERIFY(aide);
+    QVERIFY(QTest::qWaitForWindowExposed(aide));
+    QCOMPARE(aide->windowTitle(), titre);
+    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    aide->close();
 }
 
 void TestFrmMain::miseEnVeille()

@@ -62,6 +62,16 @@ QWidget* icone(frmMain& f, const char* nom, const char* classe)
     return fenetre(classe);
 }
 
+// The window that button `bouton` of the about window opens.
+QWidget* depuisApropos(frmMain& f, const char* bouton, const char* classe)
+{
+    QWidget* apropos = icone(f, "imaApropos_0", "frmApropos");
+    if (!apropos)
+        return nullptr;
+    clic(apropos, bouton);
+    return fenetre(classe);
+}
+
 struct Vue
 {
     const char* nom;
@@ -129,14 +139,8 @@ const QList<Vue> kVues{
     {"frmConfig", [](frmMain& f) { return icone(f, "imaConfig_0", "frmConfig"); }},
     {"frmLune", [](frmMain& f) { return icone(f, "imaLune_0", "frmLune"); }},
     {"frmApropos", [](frmMain& f) { return icone(f, "imaApropos_0", "frmApropos"); }},
-    {"frmLogiciels",
-     [](frmMain& f) -> QWidget* {
-         QWidget* apropos = icone(f, "imaApropos_0", "frmApropos");
-         if (!apropos)
-             return nullptr;
-         clic(apropos, "cmdLogs");
-         return fenetre("frmLogiciels");
-     }},
+    {"frmLogiciels", [](frmMain& f) { return depuisApropos(f, "cmdLogs", "frmLogiciels"); }},
+    {"frmAide", [](frmMain& f) { return depuisApropos(f, "cmdAide", "frmAide"); }},
     {"frmImport",
      [](frmMain& f) -> QWidget* {
          QWidget* gestion = icone(f, "cmdGestion", "frmGestion");

@@ -17,10 +17,12 @@ QString avecBarre(const QString& chemin)
 
 QString DossiersReel::dossierApplication() const
 {
-    // In the build tree the data lies beside the executable; once installed, under share/.
-    const QString exe = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(exe + QStringLiteral("/LANG.TXT")))
-        return avecBarre(exe);
+    // In the build tree the data lies beside the executable; once installed,
+    // under share/ beside bin/, whatever prefix the install was given.
+    const QDir exe(QCoreApplication::applicationDirPath());
+    for (const QString& dossier : {exe.path(), exe.filePath(QStringLiteral(NUVALDO_SHARE_RELATIF))})
+        if (QFileInfo::exists(dossier + QStringLiteral("/LANG.TXT")))
+            return avecBarre(QDir::cleanPath(dossier));
     return avecBarre(QStringLiteral(NUVALDO_SHARE_DIR));
 }
 
