@@ -3,19 +3,24 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
 
-// The controls of `fenetre` a person uses that a screen reader could not name.
+// The controls of `fenetre` a person uses (buttons, boxes, lists, labels
+// that answer a click), shown or not, that a screen reader could not name.
 inline QStringList controlesSansNom(const QWidget& fenetre)
 {
     QStringList sansNom;
     for (QWidget* w : fenetre.findChildren<QWidget*>()) {
-        const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                              qobject_cast<QPlainTextEdit*>(w) ||
-                              qobject_cast<QAbstractItemView*>(w);
+        const bool clicable =
+            qobject_cast<QLabel*>(w) && w->cursor().shape() == Qt::PointingHandCursor;
+        const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                              qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                              qobject_cast<QAbstractItemView*>(w) || clicable;
         if (!controle)
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -23,4 +28,9 @@ inline QStringList controlesSansNom(const QWidget& fenetre)
             sansNom << w->objectName();
     }
     return sansNom;
+}
+
+inline QStringList controlesSansNom(const QWidget* fenetre)
+{
+    return controlesSansNom(*fenetre);
 }

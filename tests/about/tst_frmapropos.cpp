@@ -1,6 +1,6 @@
+#include "Accessibilite.h"
 #include "about/frmApropos.h"
 #include "about/frmLogiciels.h"
-#include "shell/Accessibilite.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 

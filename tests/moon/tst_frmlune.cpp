@@ -1,5 +1,5 @@
+#include "Accessibilite.h"
 #include "moon/frmLune.h"
-#include "shell/Accessibilite.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 

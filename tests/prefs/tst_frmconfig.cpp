@@ -1,6 +1,6 @@
+#include "Accessibilite.h"
 #include "core/Profil.h"
 #include "prefs/frmConfig.h"
-#include "shell/Accessibilite.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 
