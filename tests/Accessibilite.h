@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +22,10 @@ inline QStringList controlesSansNom(const QWidget& fenetre)
         const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                               qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
                               qobject_cast<QAbstractItemView*>(w) || clicable;
-        if (!controle)
+        // A list's header, a combo box's own list: named through their owner.
+        if (!controle || qobject_cast<QHeaderView*>(w) ||
+            qobject_cast<QComboBox*>(w->parentWidget()) ||
+            (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()->parentWidget())))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())

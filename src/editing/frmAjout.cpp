@@ -33,6 +33,9 @@ frmAjout::frmAjout(Programme& programme, EtatEdition& etat, HoteEdition& hote, Q
     ui_->setupUi(this);
     FenetreEdition::fixe(this, kLargeur, kHauteur);
     FenetreEdition::aideF1(this, hote_);
+    ui_->txt_0->setAccessibleName(p_.messages(u"Base/31"));
+    ui_->txt_1->setAccessibleName(p_.messages(u"Base/32"));
+    ui_->txt_2->setAccessibleName(p_.messages(u"Base/17"));
     saisie_ = new SaisieJourMois(
         SaisieJourMois::Editeur::Ajout,
         {ui_->txt_0, ui_->txt_1, ui_->txt_2, ui_->cmdAjout, ui_->etiJour, ui_->etiNbJrs}, p_, etat_,
@@ -70,8 +73,10 @@ void frmAjout::appliqueTextes()
     // Entries 21 and 22 come with their blanks from the table.
     ui_->etiJour->setToolTip(m(u"Tooltip/21"));
     ui_->etiNbJrs->setToolTip(m(u"Tooltip/22"));
-    for (QLabel* icone : icones_)
+    for (QLabel* icone : icones_) {
         icone->setToolTip(infobulle(m(u"Tooltip/23")));
+        icone->setAccessibleName(m(u"Tooltip/23"));
+    }
     mnuModif_->setText(m(u"Tooltip/24"));
 }
 

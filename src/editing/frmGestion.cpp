@@ -31,6 +31,7 @@ frmGestion::frmGestion(Programme& programme, EtatEdition& etat, HoteEdition& hot
     FenetreEdition::fixe(this, kLargeur, kHauteur);
     FenetreEdition::aideF1(this, hote_);
     appliqueTextes();
+    ui_->lisRappel->setAccessibleName(p_.messages(u"Base/2"));
     ui_->lisRappel->installEventFilter(this);
     connect(ui_->lisRappel, &QListWidget::itemSelectionChanged, this, &frmGestion::lisRappel_Click);
     connect(ui_->lisRappel, &QListWidget::itemDoubleClicked, this, &frmGestion::cmdEdit_Click);

@@ -1,11 +1,20 @@
 #include "IconeSurvol.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 IconeSurvol::IconeSurvol(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+}
+
+bool IconeSurvol::event(QEvent* event)
+{
+    // A picture has no text: a screen reader names it by its tooltip.
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip().trimmed());
+    return QLabel::event(event);
 }
 
 void IconeSurvol::definitImages(const QPixmap& normale, const QPixmap& survol)

@@ -243,14 +243,18 @@ void frmMain::appliqueTextes()
         QObject* o = findChild<QObject*>(t.controle);
         if (!o)
             continue;
-        o->setProperty(t.propriete == TexteControle::Propriete::Infobulle ? "toolTip" : "text",
-                       t.texte);
+        const bool infobulle = t.propriete == TexteControle::Propriete::Infobulle;
+        o->setProperty(infobulle ? "toolTip" : "text", t.texte);
+        // A picture is named by its tooltip for a screen reader.
+        if (auto* image = qobject_cast<QLabel*>(o); infobulle && image && image->text().isEmpty())
+            image->setAccessibleName(t.texte.trimmed());
     }
     ui_->cmdMask->setText(p_.options.minimiserAuLieuDeMasquer ? m(u"Base/26") : m(u"Base/11"));
     ui_->etiLang->setText(u' ' + p_.langue.langueSysteme + u' ');
     ui_->Label1->setText(p_.langue.nomLangue);
     ui_->Label2->setText(p_.nomApparence);
     ui_->etiNbCarac->setToolTip(infobulle(m(u"Memo/1")));
+    ui_->txtMemo->setAccessibleName(m(u"Memo/2"));
 }
 
 void frmMain::chargeImages()

@@ -29,6 +29,7 @@ frm7jours::frm7jours(Programme& programme, EtatVues& etat, HoteVues& hote, QWidg
     ui_->etiClose->installEventFilter(this);
     connect(ui_->chkStartOK, &QCheckBox::clicked, this, &frm7jours::chkStartOK_Click);
     connect(ui_->cmdBidon, &QPushButton::clicked, this, &frm7jours::reject);
+    ui_->cmdBidon->setAccessibleName(p_.messages(u"Base/33"));
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
 }

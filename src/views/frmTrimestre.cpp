@@ -75,6 +75,8 @@ frmTrimestre::frmTrimestre(Programme& programme, EtatVues& etat, HoteVues& hote,
     connect(ui_->cmdPrev, &QPushButton::clicked, this, [this] { changeAnnee(-1); });
     connect(ui_->cmdNext, &QPushButton::clicked, this, [this] { changeAnnee(1); });
     connect(ui_->cmdFin, &QPushButton::clicked, this, &QWidget::close);
+    ui_->cmdFin->setAccessibleName(p_.messages(u"Base/33"));
+    ui_->lisTe->setAccessibleName(p_.messages(u"Base/2"));
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmTrimestre::cmdOK_Click);
     connect(ui_->cmdAnnule, &QPushButton::clicked, this, &frmTrimestre::cmdAnnule_Click);
     ui_->etiClose->installEventFilter(this);
