@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+namespace Ui {
+class frmMain;
+}
+
+// Places the main window's controls in the inside area `fenetre` has now:
+// left and top as designed in twips, each box as far from the right edge as
+// from the left, today's list high enough for `lignesDuJour` lines, the
+// last row of buttons at the bottom.
+void disposeControles(Ui::frmMain& u, QWidget& fenetre, bool saint, int lignesDuJour);
