@@ -1,13 +1,7 @@
 #include "main/frmMain.h"
 #include "platform/real/DialoguesReel.h"
-#include "platform/real/DossiersReel.h"
 #include "platform/real/HorlogeReelle.h"
-#include "platform/real/IconeNotificationReelle.h"
-#include "platform/real/InfosSystemeReel.h"
-#include "platform/real/InstanceUniqueReelle.h"
-#include "platform/real/RegionalReel.h"
-#include "platform/real/ShellReel.h"
-#include "platform/real/SonReel.h"
+#include "platform/real/ServicesReels.h"
 #include "shell/Programme.h"
 
 #include <QApplication>
@@ -25,19 +19,12 @@ int main(int argc, char* argv[])
 
     DialoguesReel dialogues;
     HorlogeReelle horloge;
-    RegionalReel regional;
-    DossiersReel dossiers;
-    ShellReel shell;
-    SonReel son;
-    InfosSystemeReel infos;
-    InstanceUniqueReelle instance;
-    IconeNotificationReelle icone;
-    Plateforme plateforme{dialogues, horloge, regional, dossiers, shell,
-                          son,       infos,   instance, icone};
+    ServicesReels services;
+    Plateforme plateforme = services.plateforme(dialogues, horloge);
 
     // Message-box buttons in the user's language.
     QTranslator boutons;
-    if (boutons.load(regional.locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (boutons.load(services.regional.locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&boutons);
 
@@ -47,7 +34,7 @@ int main(int argc, char* argv[])
         return 0;
     QObject::connect(&fenetre, &frmMain::finDuProgramme, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    QObject::connect(&instance, &InstanceUnique::affichageDemande, &fenetre,
+    QObject::connect(&services.instance, &InstanceUnique::affichageDemande, &fenetre,
                      &frmMain::montreFenetre);
     fenetre.show();
     return QApplication::exec();

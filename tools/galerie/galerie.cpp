@@ -5,13 +5,7 @@
 // without showing, so that nothing waits for a click.
 #include "main/IconeSurvol.h"
 #include "main/frmMain.h"
-#include "platform/real/DossiersReel.h"
-#include "platform/real/IconeNotificationReelle.h"
-#include "platform/real/InfosSystemeReel.h"
-#include "platform/real/InstanceUniqueReelle.h"
-#include "platform/real/RegionalReel.h"
-#include "platform/real/ShellReel.h"
-#include "platform/real/SonReel.h"
+#include "platform/real/ServicesReels.h"
 #include "platform/test/DialoguesTest.h"
 #include "platform/test/HorlogeTest.h"
 #include "prefs/Preferences.h"
@@ -182,15 +176,8 @@ int main(int argc, char* argv[])
 
     DialoguesTest dialogues;
     HorlogeTest horloge(date);
-    RegionalReel regional;
-    DossiersReel dossiers;
-    ShellReel shell;
-    SonReel son;
-    InfosSystemeReel infos;
-    InstanceUniqueReelle instance;
-    IconeNotificationReelle icone;
-    Plateforme plateforme{dialogues, horloge, regional, dossiers, shell,
-                          son,       infos,   instance, icone};
+    ServicesReels services;
+    Plateforme plateforme = services.plateforme(dialogues, horloge);
     Programme programme(plateforme);
     frmMain principale(programme);
     if (!principale.charge())
