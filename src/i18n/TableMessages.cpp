@@ -315,6 +315,22 @@ constexpr Entree kEntrees[] = {
      u"lunes, les fêtes mobiles et les jours fériés d'une année",
      Lecture::AuChargement},
     {u"Nuvaldo", 123, 128, u"&Visiter la page d'accueil du projet", Lecture::AuChargement},
+    {u"Nuvaldo", 140, 256,
+     u"Le fichier des rappels a disparu pendant que Nuvaldo était ouvert : il a été récrit avec "
+     u"les rappels que Nuvaldo avait en mémoire :",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 141, 256,
+     u"Le fichier des préférences %% ne peut pas être lu : Nuvaldo s'ouvre avec ses réglages par "
+     u"défaut, et les changements des options et du mémo ne seront pas enregistrés.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 142, 256,
+     u"Le fichier des préférences était incomplet : les réglages qui y manquaient reprennent leur "
+     u"valeur par défaut. Une copie du fichier tel qu'il était a été gardée :",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 143, 256,
+     u"Le fichier des préférences %% ne peut pas être modifié : les changements des options et du "
+     u"mémo ne seront pas enregistrés.",
+     Lecture::AuChargement},
 };
 
 } // namespace

@@ -84,7 +84,10 @@ bool FichierPreferences::ouvre(const QString& chemin, bool creer)
     // A FIFO would block the first read, a device would feed it endlessly.
     if (fichier_.exists() && !QFileInfo(chemin).isFile())
         return false;
-    return fichier_.open(QIODevice::ReadWrite);
+    if (fichier_.open(QIODevice::ReadWrite))
+        return true;
+    // One that cannot be written is still read: the options stay as set.
+    return !creer && fichier_.open(QIODevice::ReadOnly);
 }
 
 int FichierPreferences::nombreEnregistrements() const
@@ -98,7 +101,20 @@ EnregPreference FichierPreferences::lit(int numero)
     if (!fichier_.isOpen() || numero < 1 ||
         !fichier_.seek(qint64(numero - 1) * EnregPreference::kTaille))
         return {};
-    return EnregPreference::depuisOctets(fichier_.read(EnregPreference::kTaille));
+    QByteArray octets = fichier_.read(EnregPreference::kTaille);
+    if (octets.isEmpty())
+        return {};
+    // What is left of a record cut short is kept, not read as empty.
+    octets.append(QByteArray(EnregPreference::kTaille - octets.size(), '\0'));
+    return EnregPreference::depuisOctets(octets);
+}
+
+bool FichierPreferences::completeDernierEnregistrement()
+{
+    if (!estCoupe() || !fichier_.isWritable() || ecritures_.lectureSeule())
+        return false;
+    const qint64 taille = fichier_.size();
+    return fichier_.resize(taille + EnregPreference::kTaille - taille % EnregPreference::kTaille);
 }
 
 void FichierPreferences::ecrit(int numero, const EnregPreference& enreg)

@@ -46,16 +46,26 @@ public:
     FichierPreferences(const FichierPreferences&) = delete;
     FichierPreferences& operator=(const FichierPreferences&) = delete;
 
-    // Opens an existing file (or creates it when `creer`).
+    // Opens an existing file (or creates it when `creer`); read only when
+    // it cannot be written.
     bool ouvre(const QString& chemin, bool creer);
     void ferme() { fichier_.close(); }
     bool estOuvert() const { return fichier_.isOpen(); }
+    // Open, and for writing too (a file that cannot be written is opened
+    // to be read only).
+    bool estModifiable() const { return fichier_.isWritable(); }
     QString chemin() const { return fichier_.fileName(); }
     const FichierTexte::Ecritures& ecritures() const { return ecritures_; }
     // Whole records the file holds.
     int nombreEnregistrements() const;
+    // The file ends inside a record (it was cut short).
+    bool estCoupe() const { return fichier_.size() % EnregPreference::kTaille != 0; }
+    // Zeros up to the end of the record the file was cut in, which then
+    // reads as it did.
+    bool completeDernierEnregistrement();
 
-    // Record numbers start at 1; a record past the end reads as zeros.
+    // Record numbers start at 1; a record past the end reads as zeros, as
+    // does the missing part of one the file was cut in.
     EnregPreference lit(int numero);
     void ecrit(int numero, const EnregPreference& enreg);
 

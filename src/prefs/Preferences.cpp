@@ -87,6 +87,16 @@ QString verifieComptes(FichierPreferences& prefs, const QDateTime& maintenant)
     return copie;
 }
 
+QString completeFichierCoupe(FichierPreferences& prefs, const QDateTime& maintenant)
+{
+    if (!prefs.estCoupe() || prefs.ecritures().lectureSeule())
+        return {};
+    const QString copie = FichierTexte::copieDatee(prefs.ecritures(), prefs.chemin(), maintenant);
+    if (copie.isEmpty() || !prefs.completeDernierEnregistrement())
+        return {};
+    return copie;
+}
+
 void getPreferencesUser(FichierPreferences& prefs, Options& o)
 {
     appliqueOption(prefs, o, prefs.lit(Option::k7Jours).valeur, Option::k7Jours, false);

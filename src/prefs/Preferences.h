@@ -72,6 +72,11 @@ int compteBorne(FichierPreferences& prefs, int numero);
 // empty when nothing was wrong or no copy could be made.
 QString verifieComptes(FichierPreferences& prefs, const QDateTime& maintenant);
 
+// A file cut short inside a record: a dated copy of it is kept, then the
+// record is completed with zeros. Returns the copy's path, empty when the
+// file was whole or no copy could be made.
+QString completeFichierCoupe(FichierPreferences& prefs, const QDateTime& maintenant);
+
 // Reads every option at start (options 1, 4 to 12), the icon texts and the
 // number of fixed holidays.
 void getPreferencesUser(FichierPreferences& prefs, Options& options);

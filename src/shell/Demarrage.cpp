@@ -27,13 +27,54 @@ void fixeDossiers(Programme& p)
     c.dossierFetes = c.dossierDonnees + QStringLiteral("fetes/");
 }
 
-void ouvrePreferences(Programme& p)
+// What opening the preferences found that the user must hear of, once the
+// language is chosen.
+struct EtatPreferences
+{
+    bool illisible = false;
+    bool nonModifiable = false;
+    // The dated copy of a file found cut short.
+    QString copieCoupe;
+};
+
+// `reparer`: this copy is the one that runs, and may mend a file cut short.
+EtatPreferences ouvrePreferences(Programme& p, bool reparer)
 {
     const QString chemin = p.chemins.fichierPreferences();
     p.fichierPrefsNouveau = !FichierTexte::existeSansCasse(chemin);
-    if (!p.fichierPrefsNouveau && !p.prefs.estOuvert() &&
-        p.prefs.ouvre(FichierTexte::trouveSansCasse(chemin), false))
-        verifieComptes(p.prefs, p.plateforme.horloge.maintenant());
+    EtatPreferences etat;
+    if (p.fichierPrefsNouveau || p.prefs.estOuvert())
+        return etat;
+    const QString trouve = FichierTexte::trouveSansCasse(chemin);
+    if (!p.prefs.ouvre(trouve, false)) {
+        etat.illisible = true;
+        return etat;
+    }
+    etat.nonModifiable = !p.prefs.estModifiable();
+    const QDateTime maintenant = p.plateforme.horloge.maintenant();
+    if (reparer)
+        etat.copieCoupe = completeFichierCoupe(p.prefs, maintenant);
+    verifieComptes(p.prefs, maintenant);
+    return etat;
+}
+
+// Options that cannot be read or saved, or were partly lost, are said once
+// a start, in the user's language.
+void signalePreferences(Programme& p, const EtatPreferences& etat)
+{
+    Dialogues& dialogues = p.plateforme.dialogues;
+    if (p.rechargementEnCours || p.ecritures.lectureSeule())
+        return;
+    if (etat.illisible || etat.nonModifiable) {
+        QString texte = p.messages.texte(etat.illisible ? u"Nuvaldo/141" : u"Nuvaldo/143");
+        texte.replace(QStringLiteral("%%"),
+                      QDir::toNativeSeparators(p.chemins.fichierPreferences()));
+        dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
+    }
+    if (!etat.copieCoupe.isEmpty())
+        dialogues.message(p.messages.texte(u"Nuvaldo/142") + u'\n' +
+                              QDir::toNativeSeparators(etat.copieCoupe),
+                          p.messages.texte(u"Base/25"), Dialogues::Icone::Information);
 }
 
 // The one message of a data folder that cannot be written: where it is,
@@ -162,7 +203,7 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
         FichiersDonnees::IsFichierNVD(p.ecritures, p.chemins, dialogues, p.messages);
     }
     p.messages.getLangueFR();
-    ouvrePreferences(p);
+    const EtatPreferences etatPreferences = ouvrePreferences(p, !autreInstance);
     choisitLangue(p);
     if (autreInstance) {
         FichiersDonnees::getMsgXP(dialogues, p.messages);
@@ -170,6 +211,7 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
     }
     if (verrou.verrou == InstanceUnique::Verrou::Impossible)
         signaleLectureSeule(p, verrou);
+    signalePreferences(p, etatPreferences);
     litReglagesRegionaux(p);
     getMoreInfos(p);
     if (p.fichierPrefsNouveau && !p.ecritures.lectureSeule())
@@ -194,5 +236,9 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
 
 void dechargeProgramme(Programme& p)
 {
+    // The reminders held in memory are all that is left of a file removed
+    // or replaced while the program ran.
+    if (p.rappels)
+        p.rappels->retablitFichier();
     p.prefs.ferme();
 }

@@ -24,5 +24,6 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
 // What the first-use records and the system snapshot are made of, now.
 DonneesCreation donneesCreation(Programme& p);
 
-// Closes the files the program holds open.
+// Closes the files the program holds open; a reminder file lost while the
+// program ran is first written again from the reminders it holds.
 void dechargeProgramme(Programme& p);

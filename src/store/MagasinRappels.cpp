@@ -227,7 +227,14 @@ void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QS
 bool MagasinRappels::ecrit(const QString& texte)
 {
     // Read-only: the start-up's rewrites are left undone without a word.
-    if (ecritures_.lectureSeule() || !protegeFichierIllisible())
+    if (ecritures_.lectureSeule())
+        return false;
+    // A folder put in the file's place would fail every save: it is set
+    // aside whole, as an unreadable file is.
+    const QFileInfo info(chemin());
+    if (info.exists() && !info.isFile())
+        fichierIllisible_ = true;
+    if (!protegeFichierIllisible())
         return false;
     FichierTexte::Erreur erreur;
     if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur))
@@ -549,6 +556,30 @@ bool MagasinRappels::effaceTousLesRappels()
     lisRappel.clear();
     texteFichier.clear();
     nbRappels = 0;
+    return true;
+}
+
+bool MagasinRappels::retablitFichier()
+{
+    if (lisABC.isEmpty() || ecritures_.lectureSeule())
+        return false;
+    const QString fichier = chemin();
+    const QFileInfo info(fichier);
+    const bool absent = !info.exists() && !info.isSymLink();
+    if (!absent) {
+        FichierTexte::Erreur erreur;
+        FichierTexte::litOctets(fichier, &erreur);
+        if (!erreur)
+            return false;
+        fichierIllisible_ = true;
+    }
+    if (!enregistre(false))
+        return false;
+    // Set aside, the unreadable one has had its message.
+    if (absent)
+        dialogues_.message(messages_.texte(u"Nuvaldo/140") + u'\n' +
+                               QDir::toNativeSeparators(fichier),
+                           messages_.texte(u"Base/25"), Dialogues::Icone::Information);
     return true;
 }
 

@@ -75,6 +75,11 @@ public:
     // left the file is emptied.
     bool effaceRappelAffiche(int indexAffiche);
 
+    // Before the list is dropped (a reload, the end of the program): a file
+    // that went missing or can no longer be read is written again from the
+    // list, whatever stands in its place set aside first. True when it was.
+    bool retablitFichier();
+
     // The first entry of `lisABC` equal to `cle`, the entry re-formed from
     // its parts; -1 when none.
     int indexCle(QStringView cle) const;
