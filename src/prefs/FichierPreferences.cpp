@@ -133,7 +133,7 @@ void FichierPreferences::ecrit(int numero, const EnregPreference& enreg)
 
 bool FichierPreferences::ecritEnsemble(const QMap<int, EnregPreference>& enregs)
 {
-    if (!fichier_.isOpen() || !fichier_.seek(0))
+    if (!fichier_.isWritable() || !fichier_.seek(0))
         return false;
     QByteArray contenu = fichier_.readAll();
     if (fichier_.error() != QFileDevice::NoError)

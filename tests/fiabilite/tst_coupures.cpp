@@ -4,7 +4,9 @@
 // began or after it: never cut, never gone, never something else.
 //
 // NUVALDO_COUPURES sets the number of kills (300 by default),
-// NUVALDO_GRAINE the seed of the delays and of the drivers.
+// NUVALDO_GRAINE the seed of the delays and of the drivers. A run of
+// thousands of kills outlasts Qt Test's five minutes a function: raise
+// QTEST_FUNCTION_TIMEOUT (milliseconds) with it.
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -66,6 +65,17 @@ struct Essai
         pt.dialogues.boites.clear();
     }
 
+    // Options away from their defaults (seven-day list on, Moon hidden),
+    // then the run closed; returns the preferences file's bytes.
+    QByteArray fixeOptionsEtFerme()
+    {
+        Programme& p = *programme;
+        appliqueOption(p.prefs, p.options, 1, Option::k7Jours, true);
+        appliqueOption(p.prefs, p.options, 1, Option::kLune, true);
+        dechargeProgramme(p);
+        return octets(QStringLiteral("NUVALDO.NV2"));
+    }
+
     QString donnees() const { return dossierDonnees + QStringLiteral("Nuvaldo/"); }
     QString fichier(const QString& nom) const { return donnees() + nom; }
     QByteArray octets(const QString& nom) const { return OutilsFichiers::contenu(fichier(nom)); }
@@ -79,6 +89,50 @@ struct Essai
     PlateformeTest pt;
     Plateforme pf;
     std::unique_ptr<Programme> programme;
+};
+
+// A file or folder made read-only for one test: mounted read-only over
+// itself, as root writes whatever the mode; else by its mode.
+class LectureSeule
+{
+public:
+    explicit LectureSeule(QString chemin) : chemin_(std::move(chemin)) {}
+    LectureSeule(const LectureSeule&) = delete;
+    LectureSeule& operator=(const LectureSeule&) = delete;
+    ~LectureSeule()
+    {
+        if (monte_)
+            // Lazily: a run that failed half-way may still hold a file open.
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), chemin_});
+        else if (!modeAvant_.isEmpty())
+            QFile::setPermissions(chemin_, modeAvant_.first());
+    }
+
+    // Empty when done, else why not.
+    QString applique()
+    {
+        if (::geteuid() != 0) {
+            modeAvant_ = {QFile::permissions(chemin_)};
+            return QFile::setPermissions(chemin_, modeAvant_.first() & ~(QFileDevice::WriteOwner |
+                                                                         QFileDevice::WriteUser))
+                       ? QString()
+                       : QStringLiteral("chmod failed");
+        }
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("--bind"), chemin_, chemin_}) != 0)
+            return QStringLiteral("mount --bind failed");
+        monte_ = true;
+        return QProcess::execute(
+                   QStringLiteral("mount"),
+                   {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), chemin_}) == 0
+                   ? QString()
+                   : QStringLiteral("read-only remount failed");
+    }
+
+private:
+    QString chemin_;
+    bool monte_ = false;
+    QList<QFileDevice::Permissions> modeAvant_;
 };
 
 // The file as the user reads it, line for line.
@@ -233,12 +287,8 @@ void TestPannes::preferencesIllisibles()
         QSKIP("root reads a file whatever its mode");
     Essai e;
     e.demarreSurTroisRappels();
-    // Options away from their defaults: seven-day list on, Moon hidden.
-    appliqueOption(e.programme->prefs, e.programme->options, 1, Option::k7Jours, true);
-    appliqueOption(e.programme->prefs, e.programme->options, 1, Option::kLune, true);
-    dechargeProgramme(*e.programme);
+    const QByteArray avant = e.fixeOptionsEtFerme();
     const QString nv2 = e.fichier(u"NUVALDO.NV2"_qs);
-    const QByteArray avant = e.octets(u"NUVALDO.NV2"_qs);
     if (dossier) {
         QVERIFY(QFile::rename(nv2, nv2 + u".vrai"_qs));
         QVERIFY(QDir().mkpath(nv2));
@@ -278,24 +328,11 @@ void TestPannes::preferencesNonModifiables()
 {
     Essai e;
     e.demarreSurTroisRappels();
-    appliqueOption(e.programme->prefs, e.programme->options, 1, Option::k7Jours, true);
-    appliqueOption(e.programme->prefs, e.programme->options, 1, Option::kLune, true);
-    dechargeProgramme(*e.programme);
+    const QByteArray avant = e.fixeOptionsEtFerme();
     const QString nv2 = e.fichier(u"NUVALDO.NV2"_qs);
-    const QByteArray avant = e.octets(u"NUVALDO.NV2"_qs);
-    // Root writes whatever the mode: the file alone is mounted read-only.
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        if (QProcess::execute(u"mount"_qs, {u"--bind"_qs, nv2, nv2}) != 0)
-            QSKIP("mount --bind failed");
-        QCOMPARE(QProcess::execute(u"mount"_qs, {u"-o"_qs, u"remount,bind,ro"_qs, nv2}), 0);
-    } else {
-        QVERIFY(QFile::setPermissions(nv2, QFileDevice::ReadOwner));
-    }
-    const auto remet = qScopeGuard([&] {
-        if (root)
-            QProcess::execute(u"umount"_qs, {nv2});
-    });
+    LectureSeule lectureSeule(nv2);
+    if (const QString pourquoi = lectureSeule.applique(); !pourquoi.isEmpty())
+        QSKIP(qPrintable(pourquoi));
 
     QCOMPARE(e.demarre(), IssueChargement::Pret);
     const auto& boites = e.pt.dialogues.boites;
@@ -380,23 +417,11 @@ void TestPannes::dossierPasseEnLectureSeule()
     e.demarreSurTroisRappels();
     appliqueOption(e.programme->prefs, e.programme->options, 1, Option::k7Jours, true);
     const QString dossier = QDir::cleanPath(e.donnees());
-    // Root writes whatever the mode: the folder is mounted read-only over
-    // itself (the preferences file stays open for writing beneath).
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        if (QProcess::execute(u"mount"_qs, {u"--bind"_qs, dossier, dossier}) != 0)
-            QSKIP("mount --bind failed");
-        QCOMPARE(QProcess::execute(u"mount"_qs, {u"-o"_qs, u"remount,bind,ro"_qs, dossier}), 0);
-    } else {
-        QVERIFY(QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    }
-    const auto remet = qScopeGuard([&] {
-        if (root)
-            QProcess::execute(u"umount"_qs, {dossier});
-        else
-            QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-    });
+    // As root, mounted over itself: the preferences file stays open for
+    // writing beneath.
+    LectureSeule lectureSeule(dossier);
+    if (const QString pourquoi = lectureSeule.applique(); !pourquoi.isEmpty())
+        QSKIP(qPrintable(pourquoi));
     const QMap<QString, QByteArray> avant = instantane(dossier);
 
     MagasinRappels& rappels = *e.programme->rappels;
