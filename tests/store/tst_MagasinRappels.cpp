@@ -623,9 +623,9 @@ void TestMagasinRappels::ecritureImpossibleRendLaListe()
     QCOMPARE(b.demarre(), 4);
     const QStringList cles = b.magasin.lisABC.items();
     const QStringList liste = b.magasin.lisRappel;
-    // The file cannot be replaced: a folder now stands in its place.
-    QVERIFY(QFile::remove(b.fichier()));
-    QVERIFY(QDir().mkpath(b.fichier()));
+    // The file cannot be replaced: its folder has gone (a folder put in
+    // the file's place is set aside instead, see the fault tests).
+    QVERIFY(QDir(b.dossier.path()).removeRecursively());
 
     QVERIFY(!b.magasin.ajouteRappel(u"03"_qs, u"01"_qs, u"Épiphanie"_qs));
     QCOMPARE(b.dialogues.boites.size(), 1);
