@@ -175,9 +175,8 @@ class TestPannes : public QObject
 private slots:
     void fichierRappelsPerduEnCours_data();
     void fichierRappelsPerduEnCours();
-    void preferencesIllisibles_data();
-    void preferencesIllisibles();
-    void preferencesNonModifiables();
+    void preferencesEnPanne_data();
+    void preferencesEnPanne();
     void preferencesCoupees_data();
     void preferencesCoupees();
     void dossierPasseEnLectureSeule();
@@ -272,84 +271,80 @@ void TestPannes::fichierRappelsPerduEnCours()
     }
 }
 
-void TestPannes::preferencesIllisibles_data()
+enum class PannePreferences
 {
-    QTest::addColumn<bool>("dossier");
-    QTest::newRow("a folder in its place") << true;
-    QTest::newRow("no read permission") << false;
+    Dossier,
+    SansLecture,
+    SansEcriture,
+};
+
+void TestPannes::preferencesEnPanne_data()
+{
+    QTest::addColumn<int>("panne");
+    QTest::addColumn<QString>("suite");
+    QTest::addColumn<bool>("optionsLues");
+    const QString illisible = u" ne peut pas être lu : Nuvaldo s'ouvre avec ses réglages par "
+                              u"défaut, et les changements des options et du mémo ne seront pas "
+                              u"enregistrés."_qs;
+    QTest::newRow("a folder in its place") << int(PannePreferences::Dossier) << illisible << false;
+    QTest::newRow("no read permission") << int(PannePreferences::SansLecture) << illisible << false;
+    QTest::newRow("cannot be written")
+        << int(PannePreferences::SansEcriture)
+        << u" ne peut pas être modifié : les changements des options et du mémo ne seront pas "
+           u"enregistrés."_qs
+        << true;
 }
 
-// Every option at its default, said once, and the file left as it is.
-void TestPannes::preferencesIllisibles()
+// The options read when they can be, else at their defaults; said once,
+// in the user's language; the file left as it is.
+void TestPannes::preferencesEnPanne()
 {
-    QFETCH(bool, dossier);
-    if (!dossier && ::geteuid() == 0)
+    QFETCH(int, panne);
+    QFETCH(QString, suite);
+    QFETCH(bool, optionsLues);
+    if (PannePreferences(panne) == PannePreferences::SansLecture && ::geteuid() == 0)
         QSKIP("root reads a file whatever its mode");
     Essai e;
     e.demarreSurTroisRappels();
     const QByteArray avant = e.fixeOptionsEtFerme();
     const QString nv2 = e.fichier(u"NUVALDO.NV2"_qs);
-    if (dossier) {
+    LectureSeule lectureSeule(nv2);
+    switch (PannePreferences(panne)) {
+    case PannePreferences::Dossier:
         QVERIFY(QFile::rename(nv2, nv2 + u".vrai"_qs));
         QVERIFY(QDir().mkpath(nv2));
-    } else {
+        break;
+    case PannePreferences::SansLecture:
         QVERIFY(QFile::setPermissions(nv2, QFileDevice::Permissions()));
+        break;
+    case PannePreferences::SansEcriture:
+        if (const QString pourquoi = lectureSeule.applique(); !pourquoi.isEmpty())
+            QSKIP(qPrintable(pourquoi));
+        break;
     }
 
     QCOMPARE(e.demarre(), IssueChargement::Pret);
     const auto& boites = e.pt.dialogues.boites;
     QCOMPARE(boites.size(), 1);
-    QCOMPARE(boites.first().texte,
-             u"Le fichier des préférences "_qs + nv2 +
-                 u" ne peut pas être lu : Nuvaldo s'ouvre avec ses réglages par défaut, et les "
-                 u"changements des options et du mémo ne seront pas enregistrés."_qs);
+    QCOMPARE(boites.first().texte, u"Le fichier des préférences "_qs + nv2 + suite);
     const Options& o = e.programme->options;
-    QVERIFY(!o.afficher7Jours);
-    QVERIFY(o.afficherLune);
+    QCOMPARE(o.afficher7Jours, optionsLues);
+    QCOMPARE(o.afficherLune, !optionsLues);
     QCOMPARE(e.programme->rappels->lisRappel, kTroisListes);
 
-    // Neither a reload nor a change says it again, or touches the file.
-    appliqueOption(e.programme->prefs, e.programme->options, 1, Option::kMemo, true);
-    QCOMPARE(e.recharge(), IssueChargement::Pret);
-    QCOMPARE(boites.size(), 1);
-    dechargeProgramme(*e.programme);
-    if (dossier) {
-        QVERIFY(QFileInfo(nv2).isDir());
-        QCOMPARE(OutilsFichiers::contenu(nv2 + u".vrai"_qs), avant);
-    } else {
-        QVERIFY(QFile::setPermissions(nv2, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(e.octets(u"NUVALDO.NV2"_qs), avant);
-    }
-}
-
-// A file that can be read but not written: the options are read, the user
-// is told that changes will not be kept, and the file stays as it is.
-void TestPannes::preferencesNonModifiables()
-{
-    Essai e;
-    e.demarreSurTroisRappels();
-    const QByteArray avant = e.fixeOptionsEtFerme();
-    const QString nv2 = e.fichier(u"NUVALDO.NV2"_qs);
-    LectureSeule lectureSeule(nv2);
-    if (const QString pourquoi = lectureSeule.applique(); !pourquoi.isEmpty())
-        QSKIP(qPrintable(pourquoi));
-
-    QCOMPARE(e.demarre(), IssueChargement::Pret);
-    const auto& boites = e.pt.dialogues.boites;
-    QCOMPARE(boites.size(), 1);
-    QCOMPARE(boites.first().texte,
-             u"Le fichier des préférences "_qs + nv2 +
-                 u" ne peut pas être modifié : les changements des options et du mémo ne seront "
-                 u"pas enregistrés."_qs);
-    QVERIFY(e.programme->options.afficher7Jours);
-    QVERIFY(!e.programme->options.afficherLune);
-
+    // Neither a change nor a reload says it again, or touches the file.
     appliqueOption(e.programme->prefs, e.programme->options, 0, Option::k7Jours, true);
     QCOMPARE(e.recharge(), IssueChargement::Pret);
     QCOMPARE(boites.size(), 1);
-    QVERIFY(e.programme->options.afficher7Jours);
-    QVERIFY(!e.programme->options.afficherLune);
+    QCOMPARE(e.programme->options.afficher7Jours, optionsLues);
     dechargeProgramme(*e.programme);
+    if (PannePreferences(panne) == PannePreferences::Dossier) {
+        QVERIFY(QFileInfo(nv2).isDir());
+        QCOMPARE(OutilsFichiers::contenu(nv2 + u".vrai"_qs), avant);
+        return;
+    }
+    if (PannePreferences(panne) == PannePreferences::SansLecture)
+        QVERIFY(QFile::setPermissions(nv2, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(e.octets(u"NUVALDO.NV2"_qs), avant);
 }
 
