@@ -92,7 +92,9 @@ fenetreNonVisibleNommee() { ! fenetreVisibleNommee "$1"; }
 
 # The main window's X id.
 fenetrePrincipale() {
-    xdotool search --all --pid "$programme" --name '^Nuvaldo [0-9]' 2>/dev/null | head -n 1
+    local w
+    w=$(xdotool search --all --pid "$programme" --name '^Nuvaldo [0-9]' 2>/dev/null | head -n 1)
+    [ -n "$w" ] && echo "$w"
 }
 
 veilleDemandee() { grep -q activate "$tmp/veille" 2>/dev/null; }

@@ -19,18 +19,33 @@ lancePlateau() {
         --SetDockType false >/dev/null 2>&1 &
     plateau=$!
     processus+=("$plateau")
+    attends 10 panneauPret || echoue "trayer did not start"
 }
+# trayer shows its panel once it holds the tray selection.
+panneauPret() { xdotool search --all --onlyvisible --pid "$plateau" --name '^panel$' >/dev/null 2>&1; }
 lancePlateau
 demarreProgramme
 
 attends 10 iconeEmbarquee "$plateau" >/dev/null || echoue "the icon did not embed into trayer"
 icone=$(iconeEmbarquee "$plateau")
 
+# clique BUTTON CONDITION...: clicks the icon until CONDITION holds, three
+# times at most: a panel still laying its icons out can move one under the
+# pointer.
+clique() {
+    local bouton=$1 essai
+    shift
+    for essai in 1 2 3; do
+        xdotool mousemove --window "$icone" 11 11 click "$bouton"
+        attends 2 "$@" && return 0
+    done
+    return 1
+}
+
 # menu N: opens the icon's menu with the right button and chooses its N-th
 # entry with the keyboard (separators are skipped).
 menu() {
-    xdotool mousemove --window "$icone" 11 11 click 3
-    attends 5 menuOuvert "$icone" || echoue "the icon's menu did not open"
+    clique 3 menuOuvert "$icone" || echoue "the icon's menu did not open (line ${BASH_LINENO[0]})"
     local touches=()
     for ((i = 0; i < $1; i++)); do touches+=(Down); done
     xdotool key "${touches[@]}" Return
@@ -49,8 +64,7 @@ vivant && fenetreVisible || echoue "Annuler changed the window"
 # "&Masquer" hides the window, a left click on the icon shows it again.
 menu 5
 attends 5 fenetreCachee || echoue "Masquer did not hide the window"
-xdotool mousemove --window "$icone" 11 11 click 1
-attends 5 fenetreVisible || echoue "a left click on the icon did not show the window"
+clique 1 fenetreVisible || echoue "a left click on the icon did not show the window"
 
 # "Mise en veille" starts the screen saver.
 menu 2
