@@ -1,7 +1,8 @@
 # Shared by the tray tests (sourced): a private X display, private folders,
 # the real program started in them, and the X queries the tests poll.
 # The caller sets `exe` (the program) before sourcing.
-set -euo pipefail
+# No pipefail: `grep -q` may end a pipe before the command that feeds it.
+set -eu
 
 ignore() {
     echo "SKIP: $*"
@@ -49,7 +50,8 @@ demarreX() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/ecran" 2>/dev/null &
     processus+=($!)
     attends 10 test -s "$tmp/ecran" || echoue "Xvfb did not start"
-    export DISPLAY=":$(head -n 1 "$tmp/ecran")"
+    DISPLAY=":$(head -n 1 "$tmp/ecran")"
+    export DISPLAY
 }
 
 # The program's private folders, with one reminder so that it starts as a

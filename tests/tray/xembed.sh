@@ -33,9 +33,9 @@ icone=$(iconeEmbarquee "$plateau")
 # times at most: a panel still laying its icons out can move one under the
 # pointer.
 clique() {
-    local bouton=$1 essai
+    local bouton=$1
     shift
-    for essai in 1 2 3; do
+    for _ in 1 2 3; do
         xdotool mousemove --window "$icone" 11 11 click "$bouton"
         attends 2 "$@" && return 0
     done
