@@ -148,6 +148,11 @@ void frmMain::creeMenus()
         else if (!isVisible() || isMinimized())
             montreFenetre();
     });
+    // A window hidden in an area that is gone could never be shown again.
+    connect(&icone, &IconeNotification::zonePerdue, this, [this] {
+        if (p_.fenetreMasquee)
+            montreFenetre();
+    });
     // The desktop pops the menu up itself on the right button.
     connect(&icone, &IconeNotification::clicDroit, this, [this] {
         for (IconeSurvol* i : std::as_const(icones_))

@@ -21,4 +21,7 @@ public:
 signals:
     void clicGauche();
     void clicDroit();
+    // The desktop's notification area went away: the icon can no longer be
+    // reached.
+    void zonePerdue();
 };

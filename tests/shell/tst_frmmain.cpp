@@ -38,6 +38,8 @@ private slots:
     void menuDeLIcone();
     void quitterDepuisLIconeMasquee();
     void clicGaucheSurLIcone();
+    void zonePerdue_data();
+    void zonePerdue();
     void aide_data();
     void aide();
     void miseEnVeille();
@@ -394,6 +396,38 @@ void TestFrmMain::clicGaucheSurLIcone()
     e.programme->trimestreOuvert = true;
     Q_EMIT e.pt.icone.clicGauche();
     QVERIFY(!e.fenetre->isVisible());
+}
+
+void TestFrmMain::zonePerdue_data()
+{
+    QTest::addColumn<int>("option7");
+    QTest::addColumn<bool>("masquer");
+    QTest::addColumn<bool>("reduite");
+
+    QTest::newRow("masquée: revient") << 0 << true << false;
+    QTest::newRow("affichée: reste") << 0 << false << false;
+    // A minimised window stays where the desktop keeps it.
+    QTest::newRow("réduite: reste réduite") << 1 << true << true;
+}
+
+// The notification area goes away: a hidden window would be out of reach.
+void TestFrmMain::zonePerdue()
+{
+    QFETCH(int, option7);
+    QFETCH(bool, masquer);
+    QFETCH(bool, reduite);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.option(7, option7);
+    QVERIFY(e.demarre());
+    if (masquer)
+        e.clic("cmdMask");
+    if (reduite)
+        QTRY_VERIFY(e.fenetre->isMinimized());
+    Q_EMIT e.pt.icone.zonePerdue();
+    QVERIFY(e.fenetre->isVisible());
+    QCOMPARE(e.fenetre->isMinimized(), reduite);
+    QVERIFY(!e.programme->fenetreMasquee);
+    QCOMPARE(e.fenetre->findChild<QAction*>("mnuAffiche")->text(), QStringLiteral("&Masquer"));
 }
 
 void TestFrmMain::aide_data()

@@ -1,5 +1,8 @@
 #include "IconeNotificationReelle.h"
 
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -12,6 +15,25 @@ IconeNotificationReelle::IconeNotificationReelle(QObject* parent)
         else if (r == QSystemTrayIcon::Context)
             Q_EMIT clicDroit();
     });
+    // The icon lives in a StatusNotifier host when one is on the session
+    // bus, else in an XEmbed tray: either can go away while the program runs.
+    auto* veilleur = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                             QDBusConnection::sessionBus(),
+                                             QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(veilleur, &QDBusServiceWatcher::serviceUnregistered, this,
+            &IconeNotificationReelle::verifieZone);
+    // Under X11 the platform's native interface says when the tray's manager
+    // window changes. That class derives from QObject alone, but its header
+    // is not public, hence the cast.
+    auto* natif = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+    if (natif && natif->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
+        connect(natif, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(verifieZone()));
+}
+
+void IconeNotificationReelle::verifieZone()
+{
+    if (icone_->isVisible() && !QSystemTrayIcon::isSystemTrayAvailable())
+        Q_EMIT zonePerdue();
 }
 
 bool IconeNotificationReelle::zoneDisponible() const

@@ -16,6 +16,9 @@ public:
     bool estAffichee() const override;
     void definitMenu(QMenu* menu) override;
 
+private slots:
+    void verifieZone();
+
 private:
     QSystemTrayIcon* icone_;
 };
