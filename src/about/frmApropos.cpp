@@ -4,6 +4,7 @@
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "i18n/Messages.h"
+#include "main/ClicClavier.h"
 #include "main/Dialogue.h"
 #include "main/Images.h"
 #include "platform/Shell.h"
@@ -76,6 +77,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     for (QLabel* lien : {ui_->etiAdresse1, ui_->etiEmail, ui_->Image1, ui_->Image2}) {
         lien->setCursor(Qt::PointingHandCursor);
         lien->installEventFilter(this);
+        ClicClavier::rendsClicable(lien);
     }
     ui_->etiAdresse1->setAccessibleName(ui_->etiAdresse1->text());
     ui_->etiEmail->setAccessibleName(ui_->etiEmail->text());
@@ -92,8 +94,10 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     connect(ui_->cmdLogs, &QPushButton::clicked, this, &frmApropos::cmdLogs_Click);
     connect(ui_->lisTraducteurs, &QListWidget::itemClicked, this,
             &frmApropos::lisTraducteurs_Click);
-    for (QLabel* drapeau : drapeaux())
+    for (QLabel* drapeau : drapeaux()) {
         drapeau->installEventFilter(this);
+        ClicClavier::rendsClicable(drapeau);
+    }
 
     timPat_->setObjectName(QStringLiteral("timPat"));
     timPat_->setInterval(kDelaiCoucou);

@@ -1,6 +1,7 @@
 #include "frmTime.h"
 
 #include "RegleAlarme.h"
+#include "main/ClicClavier.h"
 #include "main/Twips.h"
 #include "platform/Horloge.h"
 #include "platform/real/PremierPlan.h"
@@ -40,6 +41,7 @@ frmTime::frmTime(Programme& programme, const QDateTime& prevue, bool enRetard, Q
     ui_->eti->setGeometry(rect());
     setWindowTitle(p_.messages(u"Msg/11"));
     ui_->eti->installEventFilter(this);
+    ClicClavier::rendsClicable(ui_->eti);
     afficheHeure();
     peint(true);
     timHeure_.setInterval(10000);

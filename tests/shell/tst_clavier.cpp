@@ -1,0 +1,277 @@
+#include "OuvertureFenetres.h"
+#include "main/ClicClavier.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+// Each window used from the keyboard alone: Tab reaches every control and
+// comes back round, F1 opens the help, Escape closes the window.
+class TestClavier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { supprimeRestes(); }
+    void fenetres_data();
+    void fenetres();
+    void images_data();
+    void images();
+    void menuIcone();
+};
+
+namespace {
+
+QString nom(const QWidget* w)
+{
+    return w ? QString::fromLatin1(w->metaObject()->className()) + u':' + w->objectName()
+             : QStringLiteral("(rien)");
+}
+
+// What Tab must reach: every control that takes the focus from the keyboard
+// and every picture or label that answers a click.
+QList<QWidget*> controlesAtteignables(QWidget& fenetre)
+{
+    QList<QWidget*> controles;
+    for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+        if (w->window() != &fenetre || !w->isVisible() || !w->isEnabled() || w->focusProxy())
+            continue;
+        const bool clicable =
+            qobject_cast<QLabel*>(w) && w->cursor().shape() == Qt::PointingHandCursor;
+        if ((w->focusPolicy() & Qt::TabFocus) || clicable)
+            controles << w;
+    }
+    return controles;
+}
+
+// The controls Tab goes through from the one that has the focus, until it
+// comes back to it; empty when the focus leaves the window or goes round
+// without coming back.
+QList<QWidget*> tourDeTab(QWidget& fenetre, QString& erreur)
+{
+    QWidget* depart = QApplication::focusWidget();
+    QList<QWidget*> tour{depart};
+    for (int pas = 0; pas < 300; ++pas) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* suivant = QApplication::focusWidget();
+        if (!suivant || suivant->window() != &fenetre) {
+            erreur = QStringLiteral("Tab leaves the window after ") + nom(tour.last()) +
+                     QStringLiteral(" for ") + nom(suivant);
+            return {};
+        }
+        if (suivant == depart)
+            return tour;
+        if (tour.contains(suivant)) {
+            erreur = QStringLiteral("Tab goes round without coming back to ") + nom(depart);
+            return {};
+        }
+        tour << suivant;
+    }
+    erreur = QStringLiteral("Tab never comes back");
+    return {};
+}
+
+} // namespace
+
+void TestClavier::fenetres_data()
+{
+    lignesFenetres();
+}
+
+void TestClavier::fenetres()
+{
+    QFETCH(QString, classe);
+    QFETCH(Ouverture, ouvre);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(demarreAvecRappels(e));
+    ouvre(e);
+    QWidget* f = nullptr;
+    QTRY_VERIFY((f = fenetreVisible(classe)));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == f,
+             "the window opens with the focus on none of its controls");
+
+    QString erreur;
+    const QList<QWidget*> tour = tourDeTab(*f, erreur);
+    QVERIFY2(!tour.isEmpty(), qPrintable(erreur));
+    QStringList noms;
+    for (QWidget* w : tour)
+        noms << nom(w);
+    qDebug().noquote() << noms.join(u' ');
+    QStringList oublies;
+    for (QWidget* w : controlesAtteignables(*f)) {
+        if (!tour.contains(w))
+            oublies << nom(w);
+    }
+    QVERIFY2(oublies.isEmpty(), qPrintable(u"out of reach: "_qs + oublies.join(u' ')));
+
+    if (classe != u"frmAide") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_VERIFY(aideOuverte());
+        aideOuverte()->close();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!f->isVisible() || f->isMinimized());
+    fermeAutres(e);
+}
+
+namespace {
+
+// What a key on a picture or label must have done (the same shape as an
+// opening, and so the same type in the tables).
+using Verification = Ouverture;
+
+Verification ouverte(const char* classe)
+{
+    return [classe](EssaiFenetre&) { QTRY_VERIFY(fenetreVisible(QString::fromLatin1(classe))); };
+}
+
+Verification fermee(const char* classe)
+{
+    return [classe](EssaiFenetre&) { QTRY_VERIFY(!fenetreVisible(QString::fromLatin1(classe))); };
+}
+
+// The popup menu on screen, if any.
+QMenu* menuOuvert()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+void TestClavier::images_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<Ouverture>("ouvre");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<Verification>("verifie");
+    const Ouverture principale([](EssaiFenetre&) {});
+    const auto icone = [](const char* nom) {
+        return Ouverture([nom](EssaiFenetre& e) { e.clicIcone(nom); });
+    };
+    const auto bouton = [](const char* nom) {
+        return Ouverture([nom](EssaiFenetre& e) { e.clic(nom); });
+    };
+    const auto ligne = [&](const char* nom, const char* classe, const Ouverture& ouvre,
+                           const char* controle, Qt::Key cle, const Verification& verifie) {
+        QTest::newRow(nom) << classe << ouvre << controle << int(cle) << verifie;
+    };
+    ligne("holidays icon", "frmMain", principale, "imaFerie_0", Qt::Key_Space, ouverte("frmFerie"));
+    ligne("moon icon", "frmMain", principale, "imaLune_0", Qt::Key_Return, ouverte("frmLune"));
+    ligne("alarm icon", "frmMain", principale, "imaAlarme_0", Qt::Key_Enter, ouverte("frmAlarme"));
+    ligne("quarter icon", "frmMain", principale, "imaTrim_0", Qt::Key_Return,
+          ouverte("frmTrimestre"));
+    // The list opens with the window: its icon stands for closing it.
+    ligne("eight days icon", "frmMain", principale, "imaLoupe_1", Qt::Key_Space,
+          fermee("frm7jours"));
+    ligne("configuration icon", "frmMain", principale, "imaConfig_0", Qt::Key_Return,
+          ouverte("frmConfig"));
+    ligne("about icon", "frmMain", principale, "imaApropos_0", Qt::Key_Space,
+          ouverte("frmApropos"));
+    ligne("memo icon", "frmMain", principale, "imaMemo_0", Qt::Key_Return,
+          [](EssaiFenetre& e) { QVERIFY(e.w("txtMemo")->isVisible()); });
+    ligne("memo close", "frmMain", icone("imaMemo_0"), "etiX", Qt::Key_Return,
+          [](EssaiFenetre& e) { QVERIFY(!e.w("txtMemo")->isVisible()); });
+    ligne("standby icon", "frmMain", principale, "imaVeille", Qt::Key_Space,
+          [](EssaiFenetre& e) { QCOMPARE(e.pt.shell.economiseursLances, 1); });
+    // The feasts of the coming days, one box a page: No at the first.
+    ligne("saint line", "frmMain",
+          Ouverture([](EssaiFenetre& e) { e.pt.dialogues.reponses = {false}; }), "etiSaint",
+          Qt::Key_Space, [](EssaiFenetre& e) { QVERIFY(!e.pt.dialogues.boites.isEmpty()); });
+    ligne("text icon", "frmAjout", bouton("cmdAjout"), "imaIcone_0", Qt::Key_Space,
+          [](EssaiFenetre&) {
+              auto* texte = fenetreVisible(QStringLiteral("frmAjout"))
+                                ->findChild<QPlainTextEdit*>(QStringLiteral("txt_2"));
+              QCOMPARE(texte->toPlainText(), QStringLiteral("Anniversaire de "));
+          });
+    ligne("text icon menu", "frmAjout", bouton("cmdAjout"), "imaIcone_1", Qt::Key_Menu,
+          [](EssaiFenetre&) {
+              QTRY_VERIFY(menuOuvert());
+              QTest::keyClick(menuOuvert(), Qt::Key_Down);
+              QTest::keyClick(menuOuvert(), Qt::Key_Return);
+              QTRY_VERIFY(fenetreVisible(QStringLiteral("frmIcone")));
+          });
+    ligne("eight days close", "frm7jours", icone("imaLoupe_0"), "etiClose", Qt::Key_Space,
+          fermee("frm7jours"));
+    ligne("quarter close", "frmTrimestre", icone("imaTrim_0"), "etiClose", Qt::Key_Return,
+          fermee("frmTrimestre"));
+    // 1 March 2014: row 0 of the first quarter's third column.
+    ligne("quarter cell menu", "frmTrimestre", icone("imaTrim_0"), "etiC_0", Qt::Key_F10,
+          [](EssaiFenetre&) { QTRY_VERIFY(menuOuvert()); });
+    ligne("moon details", "frmLune", icone("imaLune_0"), "etiJourHeure", Qt::Key_Space,
+          [](EssaiFenetre&) {
+              QVERIFY(fenetreVisible(QStringLiteral("frmLune"))
+                          ->findChild<QWidget*>(QStringLiteral("etiLong"))
+                          ->isVisible());
+          });
+    ligne("author's site", "frmApropos", icone("imaApropos_0"), "etiAdresse1", Qt::Key_Return,
+          [](EssaiFenetre& e) { QCOMPARE(e.pt.shell.adressesOuvertes.size(), 1); });
+}
+
+// A picture or label that answers a click answers the keys too, once Tab has
+// brought the focus there.
+void TestClavier::images()
+{
+    QFETCH(QString, classe);
+    QFETCH(Ouverture, ouvre);
+    QFETCH(QString, controle);
+    QFETCH(int, cle);
+    QFETCH(Verification, verifie);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(demarreAvecRappels(e));
+    ouvre(e);
+    QWidget* f = nullptr;
+    QTRY_VERIFY((f = fenetreVisible(classe)));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* w = f->findChild<QWidget*>(controle);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->focusPolicy() & Qt::TabFocus);
+    w->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), w);
+    // F10 stands for Shift+F10, the other key that asks for a menu.
+    QTest::keyClick(w, Qt::Key(cle), cle == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+    verifie(e);
+    if (QMenu* menu = menuOuvert())
+        menu->close();
+    fermeAutres(e);
+}
+
+// The notification area's menu from the keyboard: the arrows go through its
+// entries, Enter runs the one chosen.
+void TestClavier::menuIcone()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(demarreAvecRappels(e));
+    auto* menu = e.fenetre->findChild<QMenu*>(QStringLiteral("mnuIcone"));
+    QVERIFY(menu);
+    menu->popup(QPoint(100, 100));
+    QTRY_VERIFY(menu->isVisible());
+    QStringList vues;
+    for (int pas = 0; pas < 10 && menu->isVisible(); ++pas) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QAction* active = menu->activeAction();
+        QVERIFY(active);
+        if (vues.contains(active->objectName()))
+            break;
+        vues << active->objectName();
+    }
+    QCOMPARE(vues, QStringList({u"mnuAnnuler"_qs, u"mnuVeille"_qs, u"mnuApropos"_qs, u"mnuQuit"_qs,
+                                u"mnuAffiche"_qs}));
+    // Down again lands on the first entry: Up goes back to the last, which hides.
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(menu->activeAction()->objectName(), u"mnuAffiche"_qs);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!e.fenetre->isVisible() || e.fenetre->isMinimized());
+}
+
+QTEST_MAIN(TestClavier)
+#include "tst_clavier.moc"
