@@ -98,6 +98,13 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
         drapeau->installEventFilter(this);
         ClicClavier::rendsClicable(drapeau);
     }
+    // As the window reads: the pictures and links at the top, the flags
+    // left of their list, the buttons from left to right.
+    const Ui::frmApropos& u = *ui_;
+    ClicClavier::ordreTabulation({u.Image2, u.Image1, u.cmdLogs, u.etiAdresse1, u.etiEmail,
+                                  u.imaF_0, u.imaF_1, u.imaF_2, u.imaF_3, u.imaF_4, u.imaF_5,
+                                  u.imaF_6, u.imaF_7, u.imaF_8, u.imaF_9, u.lisTraducteurs,
+                                  u.cmdAide, u.cmdOK});
 
     timPat_->setObjectName(QStringLiteral("timPat"));
     timPat_->setInterval(kDelaiCoucou);

@@ -6,11 +6,13 @@
 #include "platform/Horloge.h"
 #include "platform/real/PremierPlan.h"
 #include "prefs/PaletteApparence.h"
+#include "shell/Aide.h"
 #include "shell/Programme.h"
 #include "ui_frmTime.h"
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -42,6 +44,8 @@ frmTime::frmTime(Programme& programme, const QDateTime& prevue, bool enRetard, Q
     setWindowTitle(p_.messages(u"Msg/11"));
     ui_->eti->installEventFilter(this);
     ClicClavier::rendsClicable(ui_->eti);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ouvreAide(p_); });
     afficheHeure();
     peint(true);
     timHeure_.setInterval(10000);

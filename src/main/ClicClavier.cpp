@@ -111,4 +111,14 @@ bool estClicable(const QWidget* controle)
     return controle && controle->property(kPropriete).toBool();
 }
 
+void ordreTabulation(std::initializer_list<QWidget*> controles)
+{
+    QWidget* precedent = nullptr;
+    for (QWidget* controle : controles) {
+        if (precedent)
+            QWidget::setTabOrder(precedent, controle);
+        precedent = controle;
+    }
+}
+
 } // namespace ClicClavier

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QWidget;
 
 // A picture or label that acts on a click, made usable without a mouse:
@@ -13,5 +15,9 @@ void rendsClicable(QWidget* controle);
 // True for a control made clicable above: a window that takes Enter for its
 // default button lets such a control have it while it holds the focus.
 bool estClicable(const QWidget* controle);
+
+// Tab goes through `controles` in this order. A form's own tab order leaves
+// out its labels, which take no focus when the form is built.
+void ordreTabulation(std::initializer_list<QWidget*> controles);
 
 } // namespace ClicClavier

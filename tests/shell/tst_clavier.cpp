@@ -73,6 +73,45 @@ QList<QWidget*> tourDeTab(QWidget& fenetre, QString& erreur)
     return {};
 }
 
+// The window takes the keys, as when the desktop activates it (a modal
+// window over the main one stays inactive here otherwise).
+void activeFenetre(QWidget* f)
+{
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+}
+
+QRect dansFenetre(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// A step of Tab that goes back: to a control wholly above and to the left,
+// or to the left along the same line.
+bool recule(const QWidget* de, const QWidget* vers)
+{
+    const QRect a = dansFenetre(de);
+    const QRect b = dansFenetre(vers);
+    const bool aGauche = b.right() < a.left();
+    const bool auDessus = b.bottom() < a.top();
+    const bool memeLigne = b.top() <= a.bottom() && a.top() <= b.bottom();
+    return aGauche && (auDessus || memeLigne);
+}
+
+// The steps of the round that go back. Read as the form reads, a round goes
+// back once, from its last control to its first.
+QStringList reculs(const QList<QWidget*>& tour)
+{
+    QStringList fautes;
+    for (qsizetype i = 0; i < tour.size(); ++i) {
+        const QWidget* de = tour.at(i);
+        const QWidget* vers = tour.at((i + 1) % tour.size());
+        if (recule(de, vers))
+            fautes << nom(de) + QStringLiteral(" -> ") + nom(vers);
+    }
+    return fautes.size() > 1 ? fautes : QStringList();
+}
+
 } // namespace
 
 void TestClavier::fenetres_data()
@@ -89,31 +128,29 @@ void TestClavier::fenetres()
     ouvre(e);
     QWidget* f = nullptr;
     QTRY_VERIFY((f = fenetreVisible(classe)));
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f));
+    activeFenetre(f);
     QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == f,
-             "the window opens with the focus on none of its controls");
+             qPrintable(u"the window opens with the focus on none of its controls but on "_qs +
+                        nom(QApplication::focusWidget())));
 
     QString erreur;
     const QList<QWidget*> tour = tourDeTab(*f, erreur);
     QVERIFY2(!tour.isEmpty(), qPrintable(erreur));
-    QStringList noms;
-    for (QWidget* w : tour)
-        noms << nom(w);
-    qDebug().noquote() << noms.join(u' ');
     QStringList oublies;
     for (QWidget* w : controlesAtteignables(*f)) {
         if (!tour.contains(w))
             oublies << nom(w);
     }
     QVERIFY2(oublies.isEmpty(), qPrintable(u"out of reach: "_qs + oublies.join(u' ')));
+    // From top to bottom, and left to right along a line, as the form reads.
+    const QStringList enArriere = reculs(tour);
+    QVERIFY2(enArriere.isEmpty(), qPrintable(u"Tab goes back: "_qs + enArriere.join(u", ")));
 
     if (classe != u"frmAide") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QTRY_VERIFY(aideOuverte());
         aideOuverte()->close();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        activeFenetre(f);
     }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -229,8 +266,7 @@ void TestClavier::images()
     ouvre(e);
     QWidget* f = nullptr;
     QTRY_VERIFY((f = fenetreVisible(classe)));
-    f->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f));
+    activeFenetre(f);
     auto* w = f->findChild<QWidget*>(controle);
     QVERIFY(w);
     QVERIFY(w->isVisible());
