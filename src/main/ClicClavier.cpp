@@ -84,6 +84,8 @@ private:
         QPainter peintre(controle_);
         QStyleOptionFocusRect option;
         option.initFrom(controle_);
+        // Only Tab brings the focus here: the frame shows as after a key.
+        option.state |= QStyle::State_KeyboardFocusChange;
         option.rect = controle_->rect().adjusted(1, 1, -1, -1);
         controle_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &peintre, controle_);
         return true;

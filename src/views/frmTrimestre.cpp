@@ -742,9 +742,36 @@ void frmTrimestre::keyPressEvent(QKeyEvent* event)
         if (enEdition() && ui_->cmdOK->isEnabled())
             ui_->cmdOK->click();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (fleche(event->key()))
+            return;
+        break;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmTrimestre::fleche(int cle)
+{
+    const QWidget* focus = focusWidget();
+    for (int c = 0; c < Trimestre::kColonnes; ++c) {
+        for (int r = 0; r < Trimestre::kRangees; ++r) {
+            if (eti_[c][r] != focus)
+                continue;
+            const int colonne = c + (cle == Qt::Key_Right) - (cle == Qt::Key_Left);
+            const int rangee = r + (cle == Qt::Key_Down) - (cle == Qt::Key_Up);
+            if (colonne < 0 || colonne >= Trimestre::kColonnes || rangee < 0 ||
+                rangee >= Trimestre::kRangees || eti_[colonne][rangee]->isHidden())
+                return false;
+            eti_[colonne][rangee]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmTrimestre::mousePressEvent(QMouseEvent* event)

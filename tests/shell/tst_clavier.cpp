@@ -20,6 +20,8 @@ private slots:
     void images_data();
     void images();
     void menuIcone();
+    void grille_data();
+    void grille();
 };
 
 namespace {
@@ -307,6 +309,44 @@ void TestClavier::menuIcone()
     QCOMPARE(menu->activeAction()->objectName(), u"mnuAffiche"_qs);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!e.fenetre->isVisible() || e.fenetre->isMinimized());
+}
+
+void TestClavier::grille_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<int>("cle");
+    QTest::addColumn<QString>("arrivee");
+    // The first quarter of 2014: January, February (28 days), March.
+    QTest::newRow("down") << "etiA_0" << int(Qt::Key_Down) << "etiA_1";
+    QTest::newRow("right") << "etiA_1" << int(Qt::Key_Right) << "etiB_1";
+    QTest::newRow("up") << "etiB_1" << int(Qt::Key_Up) << "etiB_0";
+    QTest::newRow("left") << "etiB_0" << int(Qt::Key_Left) << "etiA_0";
+    QTest::newRow("top") << "etiA_0" << int(Qt::Key_Up) << "etiA_0";
+    QTest::newRow("last column") << "etiC_5" << int(Qt::Key_Right) << "etiC_5";
+    QTest::newRow("after 28 February") << "etiB_27" << int(Qt::Key_Down) << "etiB_27";
+    QTest::newRow("31 January to February") << "etiA_30" << int(Qt::Key_Right) << "etiA_30";
+    QTest::newRow("31 March back") << "etiC_30" << int(Qt::Key_Left) << "etiC_30";
+}
+
+// The arrows go from day to day in the quarter view, never onto a day the
+// month does not have.
+void TestClavier::grille()
+{
+    QFETCH(QString, depart);
+    QFETCH(int, cle);
+    QFETCH(QString, arrivee);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(demarreAvecRappels(e));
+    e.clicIcone("imaTrim_0");
+    QWidget* f = nullptr;
+    QTRY_VERIFY((f = fenetreVisible(QStringLiteral("frmTrimestre"))));
+    activeFenetre(f);
+    auto* cellule = f->findChild<QWidget*>(depart);
+    QVERIFY(cellule);
+    cellule->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cellule, Qt::Key(cle));
+    QCOMPARE(nom(QApplication::focusWidget()), u"QLabel:"_qs + arrivee);
+    fermeAutres(e);
 }
 
 QTEST_MAIN(TestClavier)
