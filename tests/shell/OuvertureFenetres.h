@@ -98,6 +98,17 @@ inline bool demarreAvecRappels(EssaiFenetre& e)
     return e.demarre();
 }
 
+// The main window started with reminders, then window `classe` opened as
+// `ouvre` does; null when it does not show.
+inline QWidget* ouvreFenetre(EssaiFenetre& e, const Ouverture& ouvre, const QString& classe)
+{
+    if (!demarreAvecRappels(e))
+        return nullptr;
+    ouvre(e);
+    QWidget* f = nullptr;
+    return QTest::qWaitFor([&] { return (f = fenetreVisible(classe)) != nullptr; }) ? f : nullptr;
+}
+
 // After a test that stopped half-way: the windows it left open, whose main
 // window has gone, are deleted without running their closing code.
 inline void supprimeRestes()

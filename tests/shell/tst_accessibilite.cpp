@@ -31,10 +31,8 @@ void TestAccessibilite::fenetres()
     QFETCH(QString, classe);
     QFETCH(Ouverture, ouvre);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
-    QVERIFY(demarreAvecRappels(e));
-    ouvre(e);
-    QWidget* f = nullptr;
-    QTRY_VERIFY((f = fenetreVisible(classe)));
+    QWidget* f = ouvreFenetre(e, ouvre, classe);
+    QVERIFY(f);
     const QStringList sansNom = controlesSansNom(*f);
     QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u' ')));
     fermeAutres(e);

@@ -126,10 +126,8 @@ void TestClavier::fenetres()
     QFETCH(QString, classe);
     QFETCH(Ouverture, ouvre);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
-    QVERIFY(demarreAvecRappels(e));
-    ouvre(e);
-    QWidget* f = nullptr;
-    QTRY_VERIFY((f = fenetreVisible(classe)));
+    QWidget* f = ouvreFenetre(e, ouvre, classe);
+    QVERIFY(f);
     activeFenetre(f);
     QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == f,
              qPrintable(u"the window opens with the focus on none of its controls but on "_qs +
@@ -264,10 +262,8 @@ void TestClavier::images()
     QFETCH(int, cle);
     QFETCH(Verification, verifie);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
-    QVERIFY(demarreAvecRappels(e));
-    ouvre(e);
-    QWidget* f = nullptr;
-    QTRY_VERIFY((f = fenetreVisible(classe)));
+    QWidget* f = ouvreFenetre(e, ouvre, classe);
+    QVERIFY(f);
     activeFenetre(f);
     auto* w = f->findChild<QWidget*>(controle);
     QVERIFY(w);
@@ -336,10 +332,9 @@ void TestClavier::grille()
     QFETCH(int, cle);
     QFETCH(QString, arrivee);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
-    QVERIFY(demarreAvecRappels(e));
-    e.clicIcone("imaTrim_0");
-    QWidget* f = nullptr;
-    QTRY_VERIFY((f = fenetreVisible(QStringLiteral("frmTrimestre"))));
+    QWidget* f = ouvreFenetre(
+        e, [](EssaiFenetre& e) { e.clicIcone("imaTrim_0"); }, QStringLiteral("frmTrimestre"));
+    QVERIFY(f);
     activeFenetre(f);
     auto* cellule = f->findChild<QWidget*>(depart);
     QVERIFY(cellule);
