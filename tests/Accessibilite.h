@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/ClicClavier.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,13 +14,15 @@
 #include <QWidget>
 
 // The controls of `fenetre` a person uses (buttons, boxes, lists, labels
-// that answer a click), shown or not, that a screen reader could not name.
+// that answer a click or a key), shown or not, that a screen reader could not name.
 inline QStringList controlesSansNom(const QWidget& fenetre)
 {
     QStringList sansNom;
     for (QWidget* w : fenetre.findChildren<QWidget*>()) {
         const bool clicable =
-            qobject_cast<QLabel*>(w) && w->cursor().shape() == Qt::PointingHandCursor;
+            (qobject_cast<QLabel*>(w) && w->cursor().shape() == Qt::PointingHandCursor) ||
+            // Such a label hidden shows nothing to name (a day a month has not).
+            (ClicClavier::estClicable(w) && !w->isHidden());
         const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                               qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
                               qobject_cast<QAbstractItemView*>(w) || clicable;

@@ -4,6 +4,7 @@
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "i18n/Messages.h"
+#include "main/ClicClavier.h"
 #include "main/Dialogue.h"
 #include "main/Images.h"
 #include "platform/Shell.h"
@@ -76,6 +77,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     for (QLabel* lien : {ui_->etiAdresse1, ui_->etiEmail, ui_->Image1, ui_->Image2}) {
         lien->setCursor(Qt::PointingHandCursor);
         lien->installEventFilter(this);
+        ClicClavier::rendsClicable(lien);
     }
     ui_->etiAdresse1->setAccessibleName(ui_->etiAdresse1->text());
     ui_->etiEmail->setAccessibleName(ui_->etiEmail->text());
@@ -92,8 +94,17 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     connect(ui_->cmdLogs, &QPushButton::clicked, this, &frmApropos::cmdLogs_Click);
     connect(ui_->lisTraducteurs, &QListWidget::itemClicked, this,
             &frmApropos::lisTraducteurs_Click);
-    for (QLabel* drapeau : drapeaux())
+    for (QLabel* drapeau : drapeaux()) {
         drapeau->installEventFilter(this);
+        ClicClavier::rendsClicable(drapeau);
+    }
+    // As the window reads: the pictures and links at the top, the flags
+    // left of their list, the buttons from left to right.
+    const Ui::frmApropos& u = *ui_;
+    ClicClavier::ordreTabulation({u.Image2, u.Image1, u.cmdLogs, u.etiAdresse1, u.etiEmail,
+                                  u.imaF_0, u.imaF_1, u.imaF_2, u.imaF_3, u.imaF_4, u.imaF_5,
+                                  u.imaF_6, u.imaF_7, u.imaF_8, u.imaF_9, u.lisTraducteurs,
+                                  u.cmdAide, u.cmdOK});
 
     timPat_->setObjectName(QStringLiteral("timPat"));
     timPat_->setInterval(kDelaiCoucou);

@@ -1,15 +1,18 @@
 #include "frmTime.h"
 
 #include "RegleAlarme.h"
+#include "main/ClicClavier.h"
 #include "main/Twips.h"
 #include "platform/Horloge.h"
 #include "platform/real/PremierPlan.h"
 #include "prefs/PaletteApparence.h"
+#include "shell/Aide.h"
 #include "shell/Programme.h"
 #include "ui_frmTime.h"
 
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -40,6 +43,9 @@ frmTime::frmTime(Programme& programme, const QDateTime& prevue, bool enRetard, Q
     ui_->eti->setGeometry(rect());
     setWindowTitle(p_.messages(u"Msg/11"));
     ui_->eti->installEventFilter(this);
+    ClicClavier::rendsClicable(ui_->eti);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ouvreAide(p_); });
     afficheHeure();
     peint(true);
     timHeure_.setInterval(10000);

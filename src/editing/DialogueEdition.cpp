@@ -24,6 +24,7 @@ DialogueEdition::DialogueEdition(SaisieJourMois::Editeur editeur, int largeur, P
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Tooltip/3"));
     FenetreEdition::titresJourMois(ui_->etiJ, ui_->etiM, m, p_.locale);
+    FenetreEdition::nommeBoites(ui_->txt_0, ui_->txt_1, ui_->txt_2, m);
     ui_->cmdOK->setText(m(u"About/5"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));
     // Entries 21 and 22 come with their blanks from the table.

@@ -85,4 +85,11 @@ void titresJourMois(QLabel* etiJ, QLabel* etiM, const Messages& m, const QLocale
     etiM->setText(u' ' + locale.toUpper(m(u"Base/32")) + u' ');
 }
 
+void nommeBoites(QWidget* jour, QWidget* mois, QWidget* texte, const Messages& m)
+{
+    jour->setAccessibleName(m(u"Base/31"));
+    mois->setAccessibleName(m(u"Base/32"));
+    texte->setAccessibleName(m(u"Base/17"));
+}
+
 } // namespace FenetreEdition

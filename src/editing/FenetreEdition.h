@@ -26,5 +26,7 @@ void selectionneAuFocus(QWidget* boite);
 QPixmap imageIcone(const QWidget& fenetre, const QString& dossierAppli, int icone, bool survol);
 // The headings over the day and month boxes: " JOUR ", " MOIS ".
 void titresJourMois(QLabel* etiJ, QLabel* etiM, const Messages& messages, const QLocale& locale);
+// The day, month and text boxes named for a screen reader.
+void nommeBoites(QWidget* jour, QWidget* mois, QWidget* texte, const Messages& messages);
 
 } // namespace FenetreEdition

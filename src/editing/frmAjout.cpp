@@ -1,6 +1,7 @@
 #include "frmAjout.h"
 
 #include "main/AjustePolice.h"
+#include "main/ClicClavier.h"
 #include "main/SuiviCadre.h"
 
 #include "Edition.h"
@@ -33,17 +34,17 @@ frmAjout::frmAjout(Programme& programme, EtatEdition& etat, HoteEdition& hote, Q
     ui_->setupUi(this);
     FenetreEdition::fixe(this, kLargeur, kHauteur);
     FenetreEdition::aideF1(this, hote_);
-    ui_->txt_0->setAccessibleName(p_.messages(u"Base/31"));
-    ui_->txt_1->setAccessibleName(p_.messages(u"Base/32"));
-    ui_->txt_2->setAccessibleName(p_.messages(u"Base/17"));
+    FenetreEdition::nommeBoites(ui_->txt_0, ui_->txt_1, ui_->txt_2, p_.messages);
     saisie_ = new SaisieJourMois(
         SaisieJourMois::Editeur::Ajout,
         {ui_->txt_0, ui_->txt_1, ui_->txt_2, ui_->cmdAjout, ui_->etiJour, ui_->etiNbJrs}, p_, etat_,
         this);
     icones_[0] = ui_->imaIcone_0;
     icones_[1] = ui_->imaIcone_1;
-    for (QLabel* icone : icones_)
+    for (QLabel* icone : icones_) {
         icone->installEventFilter(this);
+        ClicClavier::rendsClicable(icone);
+    }
     montreIcones(-1);
     mnuCont_ = new QMenu(this);
     mnuCont_->setObjectName(QStringLiteral("mnuCont"));

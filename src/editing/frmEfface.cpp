@@ -43,6 +43,7 @@ void frmEfface::ouvre()
     setWindowTitle(m(u"Config/8"));
     ui_->etiTitre->setText(m(u"Config/9"));
     ui_->etiNoMore->setText(m(u"Config/10"));
+    ui_->chkConfirm->setAccessibleName(ui_->etiNoMore->text());
     ui_->etiInfo->setText(m(u"Config/11"));
     ui_->cmdOK->setText(m(u"About/5"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));

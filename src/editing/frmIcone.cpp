@@ -38,6 +38,9 @@ frmIcone::frmIcone(Programme& programme, HoteEdition& hote, QPoint coinAjout, QW
     for (int i = 0; i < 4; ++i) {
         avant[i]->setText(i % 2 == 0 ? clic : double_);
         apres[i]->setToolTip(bulle);
+        // "Clic (Ctrl + 1)": which gesture and which keys give the text.
+        boites[i]->setAccessibleName(avant[i]->text().chopped(3) + QStringLiteral(" (") +
+                                     apres[i]->text() + u')');
         boites[i]->setText(p_.options.textesIcones.value(i));
         FenetreEdition::selectionneAuFocus(boites[i]);
     }

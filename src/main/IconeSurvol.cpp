@@ -1,5 +1,7 @@
 #include "IconeSurvol.h"
 
+#include "ClicClavier.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -7,6 +9,7 @@ IconeSurvol::IconeSurvol(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    ClicClavier::rendsClicable(this);
 }
 
 bool IconeSurvol::event(QEvent* event)

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AjustePolice.h"
+#include "ClicClavier.h"
 #include "DispositionPrincipale.h"
 #include "IconeSurvol.h"
 #include "Images.h"
@@ -87,6 +88,8 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     icones_ = {ui_->imaLune_0,   ui_->imaFerie_0,   ui_->imaAlarme_0, ui_->imaTrim_0,
                ui_->imaLoupe_0,  ui_->imaLoupe_1,   ui_->imaMemo_0,   ui_->imaEfface,
                ui_->imaConfig_0, ui_->imaApropos_0, ui_->imaVeille};
+    for (QWidget* w : {ui_->etiX, ui_->etiSaint, ui_->etiRond, ui_->picLune})
+        ClicClavier::rendsClicable(w);
     timDate_.setParent(this);
     timDate_.setObjectName(QStringLiteral("timDate"));
     timDate_.setInterval(Minuterie::kIntervalleMs);
@@ -850,7 +853,7 @@ bool frmMain::toucheFenetre(QKeyEvent* touche)
     }
     if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
         QWidget* focus = QApplication::focusWidget();
-        if (focus == ui_->txtMemo)
+        if (focus == ui_->txtMemo || ClicClavier::estClicable(focus))
             return false;
         if (auto* bouton = qobject_cast<QPushButton*>(focus))
             bouton->click();

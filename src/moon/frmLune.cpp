@@ -4,6 +4,7 @@
 #include "FenetreLune.h"
 #include "core/HoteDialogue.h"
 #include "i18n/Messages.h"
+#include "main/ClicClavier.h"
 #include "main/Dialogue.h"
 #include "main/Images.h"
 #include "shell/Programme.h"
@@ -42,6 +43,7 @@ frmLune::frmLune(Programme& programme, HoteDialogue& hote, QPoint coin, QWidget*
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui_->etiJourHeure->setCursor(Qt::PointingHandCursor);
     ui_->etiJourHeure->installEventFilter(this);
+    ClicClavier::rendsClicable(ui_->etiJourHeure);
 
     const Messages& m = p_.messages;
     setWindowTitle(m(u"Lune/1"));

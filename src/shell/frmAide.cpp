@@ -19,6 +19,8 @@ frmAide::frmAide(Programme& programme, QWidget* parent)
     ui_->cmdRetour->setText(p_.messages(u"Base/19"));
     connect(ui_->cmdRetour, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui_->txtAide, &QTextBrowser::anchorClicked, this, &frmAide::suitLien);
+    // The arrows and Page Down read on at once.
+    ui_->txtAide->setFocus();
 }
 
 frmAide::~frmAide() = default;

@@ -5,6 +5,7 @@
 #include "SeptJours.h"
 #include "editing/FenetreEdition.h"
 #include "i18n/Messages.h"
+#include "main/ClicClavier.h"
 #include "platform/Dialogues.h"
 #include "prefs/PaletteApparence.h"
 #include "prefs/Preferences.h"
@@ -27,6 +28,7 @@ frm7jours::frm7jours(Programme& programme, EtatVues& etat, HoteVues& hote, QWidg
     ui_->setupUi(this);
     FenetreEdition::fixe(this, kLargeur, kHauteur);
     ui_->etiClose->installEventFilter(this);
+    ClicClavier::rendsClicable(ui_->etiClose);
     connect(ui_->chkStartOK, &QCheckBox::clicked, this, &frm7jours::chkStartOK_Click);
     connect(ui_->cmdBidon, &QPushButton::clicked, this, &frm7jours::reject);
     ui_->cmdBidon->setAccessibleName(p_.messages(u"Base/33"));

@@ -6,6 +6,7 @@
 #include "editing/FenetreEdition.h"
 #include "editing/SaisieJourMois.h"
 #include "i18n/Messages.h"
+#include "main/ClicClavier.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -80,6 +81,7 @@ frmTrimestre::frmTrimestre(Programme& programme, EtatVues& etat, HoteVues& hote,
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmTrimestre::cmdOK_Click);
     connect(ui_->cmdAnnule, &QPushButton::clicked, this, &frmTrimestre::cmdAnnule_Click);
     ui_->etiClose->installEventFilter(this);
+    ClicClavier::rendsClicable(ui_->etiClose);
 
     QListWidget* l = ui_->lisTe;
     connect(l, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* e) {
@@ -134,6 +136,7 @@ void frmTrimestre::creeGrille()
             texte->setTextFormat(Qt::PlainText);
             texte->setIndent(2);
             texte->installEventFilter(this);
+            ClicClavier::rendsClicable(texte);
             for (QLabel* l : {jour, texte}) {
                 l->setFont(police);
                 l->setAutoFillBackground(true);
@@ -239,9 +242,7 @@ void frmTrimestre::appliqueTextes()
         etiTrim_[q]->setAccessibleName(cmdTrim_[q]->accessibleName());
     }
     FenetreEdition::titresJourMois(ui_->etiJ, ui_->etiM, m, p_.locale);
-    ui_->txt_0->setAccessibleName(m(u"Base/31"));
-    ui_->txt_1->setAccessibleName(m(u"Base/32"));
-    ui_->txt_2->setAccessibleName(m(u"Base/17"));
+    FenetreEdition::nommeBoites(ui_->txt_0, ui_->txt_1, ui_->txt_2, m);
     ui_->cmdOK->setText(m(u"About/5"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));
     peintCouleur(ui_->etiJ, QPalette::Window, p_.couleurs.couleurChamps);
@@ -741,9 +742,36 @@ void frmTrimestre::keyPressEvent(QKeyEvent* event)
         if (enEdition() && ui_->cmdOK->isEnabled())
             ui_->cmdOK->click();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (fleche(event->key()))
+            return;
+        break;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmTrimestre::fleche(int cle)
+{
+    const QWidget* focus = focusWidget();
+    for (int c = 0; c < Trimestre::kColonnes; ++c) {
+        for (int r = 0; r < Trimestre::kRangees; ++r) {
+            if (eti_[c][r] != focus)
+                continue;
+            const int colonne = c + (cle == Qt::Key_Right) - (cle == Qt::Key_Left);
+            const int rangee = r + (cle == Qt::Key_Down) - (cle == Qt::Key_Up);
+            if (colonne < 0 || colonne >= Trimestre::kColonnes || rangee < 0 ||
+                rangee >= Trimestre::kRangees || eti_[colonne][rangee]->isHidden())
+                return false;
+            eti_[colonne][rangee]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmTrimestre::mousePressEvent(QMouseEvent* event)

@@ -64,6 +64,9 @@ private:
     void selectionne(int colonne, int rangee);
     void afficheListeDesRappels(int rangee, int colonne);
     void dispose();
+    // The arrows move the focus from day to day in the grid; false when
+    // the focus is not on a day or there is no day that way.
+    bool fleche(int cle);
     // Record 12: whether the window was last maximised.
     void retientEtat();
     void montreNombre();

@@ -1,10 +1,11 @@
 #include "Accessibilite.h"
-#include "EssaiFenetre.h"
+#include "OuvertureFenetres.h"
+#include "platform/real/DialoguesReel.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
-
-#include <functional>
+#include <QTimer>
 
 // Every window a person reaches from the main window, opened as the person
 // opens it: a screen reader must be able to name each of its controls.
@@ -13,55 +14,16 @@ class TestAccessibilite : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { supprimeRestes(); }
     void fenetres_data();
     void fenetres();
+    void boitesDeMessage_data();
+    void boitesDeMessage();
 };
-
-namespace {
-
-using Ouverture = std::function<void(EssaiFenetre&)>;
-
-QWidget* fenetreVisible(const QString& classe)
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->inherits(qPrintable(classe)))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Ouverture)
 
 void TestAccessibilite::fenetres_data()
 {
-    QTest::addColumn<QString>("classe");
-    QTest::addColumn<Ouverture>("ouvre");
-    const auto icone = [](const char* nom) {
-        return Ouverture([nom](EssaiFenetre& e) { e.clicIcone(nom); });
-    };
-    const auto bouton = [](const char* nom) {
-        return Ouverture([nom](EssaiFenetre& e) { e.clic(nom); });
-    };
-    QTest::newRow("main") << "frmMain" << Ouverture([](EssaiFenetre&) {});
-    QTest::newRow("add") << "frmAjout" << bouton("cmdAjout");
-    QTest::newRow("management") << "frmGestion" << bouton("cmdGestion");
-    QTest::newRow("import") << "frmImport" << Ouverture([](EssaiFenetre& e) {
-        e.clic("cmdGestion");
-        QWidget* gestion = fenetreVisible(QStringLiteral("frmGestion"));
-        QVERIFY(gestion);
-        QTest::mouseClick(gestion->findChild<QPushButton*>(QStringLiteral("cmdImport")),
-                          Qt::LeftButton);
-    });
-    QTest::newRow("eight days") << "frm7jours" << icone("imaLoupe_0");
-    QTest::newRow("quarter") << "frmTrimestre" << icone("imaTrim_0");
-    QTest::newRow("holidays") << "frmFerie" << icone("imaFerie_0");
-    QTest::newRow("alarm") << "frmAlarme" << icone("imaAlarme_0");
-    QTest::newRow("configuration") << "frmConfig" << icone("imaConfig_0");
-    QTest::newRow("moon") << "frmLune" << icone("imaLune_0");
-    QTest::newRow("about") << "frmApropos" << icone("imaApropos_0");
-    QTest::newRow("help") << "frmAide" << Ouverture([](EssaiFenetre& e) { e.touche(Qt::Key_F1); });
+    lignesFenetres();
 }
 
 void TestAccessibilite::fenetres()
@@ -69,18 +31,42 @@ void TestAccessibilite::fenetres()
     QFETCH(QString, classe);
     QFETCH(Ouverture, ouvre);
     EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
-    e.ecritRappels({QStringLiteral("01/03 - Anniversaire de Léa"),
-                    QStringLiteral("05/03 - Dîner chez Paul & Marie")});
-    QVERIFY(e.demarre());
-    ouvre(e);
-    QWidget* f = nullptr;
-    QTRY_VERIFY((f = fenetreVisible(classe)));
+    QWidget* f = ouvreFenetre(e, ouvre, classe);
+    QVERIFY(f);
     const QStringList sansNom = controlesSansNom(*f);
     QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u' ')));
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != e.fenetre.get() && w->isVisible())
-            w->close();
-    }
+    fermeAutres(e);
+}
+
+void TestAccessibilite::boitesDeMessage_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("message") << false;
+    QTest::newRow("question") << true;
+}
+
+// The program's message boxes, as the desktop shows them.
+void TestAccessibilite::boitesDeMessage()
+{
+    QFETCH(bool, question);
+    DialoguesReel dialogues;
+    QStringList sansNom;
+    bool vue = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        vue = true;
+        sansNom = controlesSansNom(*boite);
+        QTest::keyClick(boite, Qt::Key_Escape);
+    });
+    const QString texte = QStringLiteral("Effacer ce rappel ?");
+    if (question)
+        QVERIFY(!dialogues.question(texte, QString(), Dialogues::Icone::Question, true));
+    else
+        dialogues.message(texte, QString(), Dialogues::Icone::Information);
+    QVERIFY(vue);
+    QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u' ')));
 }
 
 QTEST_MAIN(TestAccessibilite)
