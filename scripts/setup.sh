@@ -11,6 +11,7 @@ packages=(
     xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox xdotool
     pulseaudio pulseaudio-utils sox
     tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
+    clang llvm libclang-rt-14-dev
 )
 
 missing=()
