@@ -59,9 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     verifieCoherence(magasin, chemins.fichierRappels());
     magasin.litRappels();
 
-    if (!magasin.fichierIllisible() && magasin.ajouteRappel(QStringLiteral("29"),
-                                                            QStringLiteral("02"),
-                                                            QStringLiteral("Ajout")))
+    if (!magasin.fichierIllisible() &&
+        magasin.ajouteRappel(QStringLiteral("29"), QStringLiteral("02"), QStringLiteral("Ajout")))
         verifieCoherence(magasin, chemins.fichierRappels());
     return 0;
 }
