@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Contexte.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -71,4 +73,16 @@ inline void exige(bool tenu, const char* regle)
 inline void faitTaireQt()
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+// The regional settings an input's first byte chooses: the date separator
+// (bits 0-1) and whether the day comes first (bit 2 clear).
+inline ReglagesRegionaux reglagesDe(uint8_t octet)
+{
+    static const QString separateurs[] = {QStringLiteral("/"), QStringLiteral("."),
+                                          QStringLiteral("-"), QStringLiteral(" ")};
+    ReglagesRegionaux reglages;
+    reglages.sepDate = separateurs[octet & 3];
+    reglages.jourAvantMois = (octet & 4) == 0;
+    return reglages;
 }

@@ -37,11 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     if (taille == 0)
         return 0;
 
-    static const QString separateurs[] = {QStringLiteral("/"), QStringLiteral("."),
-                                          QStringLiteral("-"), QStringLiteral(" ")};
-    ReglagesRegionaux reglages;
-    reglages.sepDate = separateurs[donnees[0] & 3];
-    reglages.jourAvantMois = (donnees[0] & 4) == 0;
+    const ReglagesRegionaux reglages = reglagesDe(donnees[0]);
     Chemins chemins;
     chemins.dossierDonnees = dossier.chemin();
     dossier.vide();
