@@ -12,6 +12,7 @@ packages=(
     pulseaudio pulseaudio-utils sox
     tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
     trayer haskell-status-notifier-item-utils dbus-daemon libglib2.0-bin
+    clang llvm libclang-rt-14-dev
 )
 
 missing=()

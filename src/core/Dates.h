@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 // Whole-day dates counted from 30 December 1899 (day 0), the form the
 // preferences records store; a time of day is the fraction.
 namespace Dates {
@@ -24,6 +26,10 @@ inline double versSerie(QDate date)
 
 inline QDate depuisSerie(double serie)
 {
+    // Eight bytes of a damaged record may make no day count at all: they
+    // count as a never-written record's zeros do.
+    if (!(std::abs(serie) < 0x1p62))
+        return origine();
     return origine().addDays(qint64(serie));
 }
 

@@ -182,8 +182,13 @@ QByteArray litOctets(const QString& chemin, Erreur* erreur, qint64 tailleMaxi)
         rapporte(erreur, erreurDe(f, chemin));
         return {};
     }
-    // One byte more than allowed tells a file that grew since it was looked at.
-    QByteArray octets = f.read(tailleMaxi + 1);
+    // The buffer goes by the size seen, not the limit: a 4 MiB buffer for
+    // every small file would cost more than the reading. One byte more tells
+    // a file that grew since it was looked at; the rest is then read up to
+    // one byte over the limit.
+    QByteArray octets = f.read(etat.st_size + 1);
+    if (octets.size() > etat.st_size && f.error() == QFileDevice::NoError)
+        octets += f.read(tailleMaxi + 1 - octets.size());
     if (f.error() != QFileDevice::NoError) {
         rapporte(erreur, erreurDe(f, chemin));
         return {};

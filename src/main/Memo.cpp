@@ -62,9 +62,10 @@ bool memoNonVide(FichierPreferences& prefs)
 
 void ecritMemo(FichierPreferences& prefs, const QString& texte)
 {
-    const auto [premier, second] = decoupeMemo(texte);
-    prefs.modifie(Enreg::kMemo1, [&](EnregPreference& e) { e.texte = premier; });
-    prefs.modifie(Enreg::kMemo2, [&](EnregPreference& e) { e.texte = second; });
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const std::pair<QString, QString> moities = decoupeMemo(texte);
+    prefs.modifie(Enreg::kMemo1, [&](EnregPreference& e) { e.texte = moities.first; });
+    prefs.modifie(Enreg::kMemo2, [&](EnregPreference& e) { e.texte = moities.second; });
 }
 
 qsizetype longueurAdmise(const QString& texte)

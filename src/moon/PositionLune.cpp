@@ -11,7 +11,8 @@
 // halves of the AVX registers dirty; plain SSE arithmetic then runs several
 // times slower until something clears them. A VEX-encoded copy of the
 // series sums, chosen at load time where the processor has it, is immune.
-#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
+// Clang refuses the pair (its checking builds go without the copy).
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__) && !defined(__clang__)
 #define NUVALDO_VEX __attribute__((flatten, target_clones("avx2", "default")))
 #else
 #define NUVALDO_VEX

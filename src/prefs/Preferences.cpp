@@ -196,7 +196,8 @@ void ecritInstantaneSysteme(FichierPreferences& prefs, const DonneesCreation& d)
 void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
 {
     const Messages& m = d.messages;
-    const auto [memo1, memo2] = decoupeMemo(memoExemple(m));
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const std::pair<QString, QString> memo = decoupeMemo(memoExemple(m));
     const QString blanc = QStringLiteral(" ");
 
     creeRaccourciDemarrage(prefs, d.dossierDemarrage, d.cibleExecutable);
@@ -225,11 +226,11 @@ void creationInfosBase(FichierPreferences& prefs, const DonneesCreation& d)
     });
     prefs.modifie(7, [&](EnregPreference& e) {
         e.valeur = 0;
-        e.texte = memo1;
+        e.texte = memo.first;
     });
     prefs.modifie(8, [&](EnregPreference& e) {
         e.valeur = 0;
-        e.texte = memo2;
+        e.texte = memo.second;
     });
     prefs.modifie(9, [&](EnregPreference& e) {
         e.valeur = 0;

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestDates : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void serie_data();
     void serie();
     void serieAvecHeure();
+    void serieAbimee_data();
+    void serieAbimee();
     void dateRoulee_data();
     void dateRoulee();
     void dureeDepuisDemarrage_data();
@@ -70,6 +74,25 @@ void TestDates::serieAvecHeure()
     // The time of day never moves the date.
     QCOMPARE(Dates::depuisSerie(41640.75), jour);
     QCOMPARE(Dates::depuisSerie(41640.999), jour);
+}
+
+// A preferences record holds any eight bytes where its date goes: those
+// that make no day count the way a never-written record's zeros do.
+void TestDates::serieAbimee_data()
+{
+    QTest::addColumn<double>("serie");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("beyond a 64-bit count") << 1e19;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max();
+    QTest::newRow("lowest double") << std::numeric_limits<double>::lowest();
+}
+
+void TestDates::serieAbimee()
+{
+    QFETCH(double, serie);
+    QCOMPARE(Dates::depuisSerie(serie), QDate(1899, 12, 30));
 }
 
 void TestDates::dateRoulee_data()
