@@ -198,9 +198,17 @@ void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
 
 bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes, bool* recode)
 {
+    if (lecture_) {
+        contenu = lecture_->contenu;
+        if (recode)
+            *recode = lecture_->recode;
+        lignes = FichierTexte::vuesDesLignes(contenu);
+        return true;
+    }
     FichierTexte::Erreur erreur;
     const QString fichier = chemin();
-    contenu = FichierTexte::lit(fichier, &erreur, recode);
+    bool recodage = false;
+    contenu = FichierTexte::lit(fichier, &erreur, &recodage);
     if (erreur) {
         // What the file holds is not known: never replace it without a copy.
         fichierIllisible_ = true;
@@ -210,8 +218,23 @@ bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes, boo
         return false;
     }
     echecLectureSignale_ = false;
+    if (recode)
+        *recode = recodage;
+    if (lectureUnique_)
+        lecture_ = Lecture{contenu, recodage};
     lignes = FichierTexte::vuesDesLignes(contenu);
     return true;
+}
+
+void MagasinRappels::debutLectureUnique()
+{
+    lectureUnique_ = true;
+}
+
+void MagasinRappels::finLectureUnique()
+{
+    lectureUnique_ = false;
+    lecture_.reset();
 }
 
 void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier)
@@ -230,8 +253,14 @@ bool MagasinRappels::ecrit(const QString& texte)
     if (ecritures_.lectureSeule() || !protegeFichierIllisible())
         return false;
     FichierTexte::Erreur erreur;
-    if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur))
+    if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur)) {
+        // Read back, the text written gives itself again.
+        if (lectureUnique_)
+            lecture_ = Lecture{texte, false};
         return true;
+    }
+    // The file may have been moved aside before the write failed.
+    lecture_.reset();
     signale(erreur);
     return false;
 }
@@ -540,6 +569,7 @@ bool MagasinRappels::effaceTousLesRappels()
 {
     if (refuseEnLectureSeule() || !protegeFichierIllisible())
         return false;
+    lecture_.reset();
     QFile fichier(chemin());
     if (fichier.exists() && !fichier.remove()) {
         signale({kErreurAcces, fichier.errorString()});
