@@ -7,8 +7,13 @@
 # so a busy machine slows both alike. Prints the medians, their ratio, and
 # the peak resident memory of each (median of the runs) with its ratio.
 # Each data folder is started once first, so the runs measure an ordinary
-# start, not the first one.
+# start, not the first one. Both run on a D-Bus session bus of their own, as
+# in a desktop session: without one, Qt would start a bus of its own for the
+# notification icon at each start of the program.
 set -euo pipefail
+if [ -z "${NUVALDO_BUS_PRIVE:-}" ] && command -v dbus-run-session >/dev/null; then
+    NUVALDO_BUS_PRIVE=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${NUVALDO_BUILD:-$root/build}
@@ -71,6 +76,7 @@ for n in "${counts[@]}"; do
     lance() {
         env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" \
             XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+            DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
             LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "$1" "$2"
     }
     lance "Nuvaldo " "$exe" >/dev/null

@@ -8,8 +8,12 @@
 # often), so each run covers a full hour of minute ticks and its four
 # quarter-hour jobs. Runs under Xvfb with trayer as the notification area,
 # on a data folder of COUNT reminders (1,000 by default). Prints each
-# run's figure and their median, in CPU seconds per hour.
+# run's figure and their median, in CPU seconds per hour. A D-Bus session
+# bus of its own stands for the desktop session's.
 set -euo pipefail
+if [ -z "${NUVALDO_BUS_PRIVE:-}" ] && command -v dbus-run-session >/dev/null; then
+    NUVALDO_BUS_PRIVE=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${NUVALDO_BUILD:-$root/build}
@@ -63,10 +67,12 @@ cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf
 for r in $(seq "$runs"); do
     env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" XDG_DATA_HOME="$home/data" \
         XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" LANG=fr_FR.UTF-8 \
+        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
         QT_QPA_PLATFORM=xcb faketime -f "@2014-03-15 10:00:00 x$vitesse" "$exe" &
-    pid=$!
-    pids+=("$pid")
+    pids+=($!)
     fenetre=$(xdotool search --sync --onlyvisible --name '^Nuvaldo ' | head -1)
+    # The program itself, not faketime, which waits for it.
+    pid=$(xdotool getwindowpid "$fenetre")
     # Escape presses "Masquer": the window goes to the notification area.
     xdotool windowfocus --sync "$fenetre" key Escape
     sleep 2
