@@ -7,16 +7,9 @@
 # so a busy machine slows both alike. Prints the medians, their ratio, and
 # the peak resident memory of each (median of the runs) with its ratio.
 # Each data folder is started once first, so the runs measure an ordinary
-# start, not the first one. Both run on a D-Bus session bus of their own, as
-# in a desktop session: without one, Qt would start a bus of its own for the
-# notification icon at each start of the program.
+# start, not the first one.
 set -euo pipefail
-if [ -z "${NUVALDO_BUS_PRIVE:-}" ] && command -v dbus-run-session >/dev/null; then
-    NUVALDO_BUS_PRIVE=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${NUVALDO_BUILD:-$root/build}
+source "$(dirname "$0")/commun.sh" "$0" "$@"
 runs=${1:-11}
 shift || true
 counts=("$@")

@@ -8,15 +8,9 @@
 # often), so each run covers a full hour of minute ticks and its four
 # quarter-hour jobs. Runs under Xvfb with trayer as the notification area,
 # on a data folder of COUNT reminders (1,000 by default). Prints each
-# run's figure and their median, in CPU seconds per hour. A D-Bus session
-# bus of its own stands for the desktop session's.
+# run's figure and their median, in CPU seconds per hour.
 set -euo pipefail
-if [ -z "${NUVALDO_BUS_PRIVE:-}" ] && command -v dbus-run-session >/dev/null; then
-    NUVALDO_BUS_PRIVE=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${NUVALDO_BUILD:-$root/build}
+source "$(dirname "$0")/commun.sh" "$0" "$@"
 runs=${1:-5}
 vitesse=${2:-60}
 n=${3:-1000}
