@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -234,6 +235,7 @@ void MagasinRappels::debutLectureUnique()
 void MagasinRappels::finLectureUnique()
 {
     lectureUnique_ = false;
+    listesSuiventTri_ = false;
     lecture_.reset();
 }
 
@@ -419,15 +421,18 @@ bool MagasinRappels::trieFichierRappels()
     if (change && !gardeCopieDatee(false))
         return false;
     // Already sorted and written so: nothing to rewrite.
-    if (!change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
-        contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne))
-        return true;
-    return ecritFichierRappels();
+    const bool ajour = !change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
+                       contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne);
+    if (!ajour && !ecritFichierRappels())
+        return false;
+    listesSuiventTri_ = lectureUnique_;
+    return true;
 }
 
 void MagasinRappels::ajouteCleTri(const QString& moisTexte, const QString& jourTexte,
                                   const QString& texte)
 {
+    listesSuiventTri_ = false;
     lisABC.ajoute(cleTri(moisTexte, jourTexte, texte, reglages_.sepDate));
 }
 
@@ -456,6 +461,10 @@ bool MagasinRappels::ecritFichierRappels()
 
 bool MagasinRappels::chargeListesRappels()
 {
+    if (std::exchange(listesSuiventTri_, false) && nbRappels > 0) {
+        rempliLisRappel();
+        return true;
+    }
     lisRappel.clear();
     lisABC.vide();
     if (nbRappels <= 0)
@@ -499,6 +508,7 @@ bool MagasinRappels::change(Changement&& changement, bool videSiAucun)
     // matching the file line for line.
     if (refuseEnLectureSeule())
         return false;
+    listesSuiventTri_ = false;
     const QStringList avant = lisABC.items();
     const int nbAvant = nbRappels;
     changement();
@@ -570,6 +580,7 @@ bool MagasinRappels::effaceTousLesRappels()
     if (refuseEnLectureSeule() || !protegeFichierIllisible())
         return false;
     lecture_.reset();
+    listesSuiventTri_ = false;
     QFile fichier(chemin());
     if (fichier.exists() && !fichier.remove()) {
         signale({kErreurAcces, fichier.errorString()});

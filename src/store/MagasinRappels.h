@@ -136,6 +136,9 @@ private:
     };
     bool lectureUnique_ = false;
     std::optional<Lecture> lecture_;
+    // While reading once, the sort has just left `lisABC` as the file now
+    // holds it: the next `chargeListesRappels` has nothing to read.
+    bool listesSuiventTri_ = false;
     // The last read failed and was reported: the next failures are not.
     bool echecLectureSignale_ = false;
     QString derniereCopie_;
