@@ -2,20 +2,23 @@
 # Usage: bench/main/demarrage.sh [RUNS] [COUNTS...]
 # Time from the start of the program to its main window shown on the screen,
 # whole process, with data folders of 1,000 and 10,000 reminders (by
-# default), under Xvfb without a window manager; prints the median and the
-# peak resident memory of the runs. Each data folder is started once first,
-# so the runs measure an ordinary start, not the first one.
+# default), under Xvfb without a window manager, side by side with a bare Qt
+# window (fenetre_nue) started the same way: the two alternate run by run,
+# so a busy machine slows both alike. Prints the medians, their ratio, and
+# the peak resident memory of each (median of the runs) with its ratio.
+# Each data folder is started once first, so the runs measure an ordinary
+# start, not the first one.
 set -euo pipefail
-
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${NUVALDO_BUILD:-$root/build}
+source "$(dirname "$0")/commun.sh" "$0" "$@"
 runs=${1:-11}
 shift || true
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(1000 10000)
 exe=$build/app/nuvaldo
 helper=$build/bench/main/attente_fenetre
-[ -x "$exe" ] && [ -x "$helper" ] || cmake --build "$build" -j2 --target nuvaldo attente_fenetre
+nue=$build/bench/main/fenetre_nue
+[ -x "$exe" ] && [ -x "$helper" ] && [ -x "$nue" ] ||
+    cmake --build "$build" -j2 --target nuvaldo attente_fenetre fenetre_nue
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -55,22 +58,41 @@ PY
 
 mediane() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
+champ() { sed "s/.*$1=\([0-9.]*\).*/\1/" "$2"; }
+
 for n in "${counts[@]}"; do
     home=$work/$n
     mkdir -p "$home/data/Nuvaldo" "$home/config" "$home/runtime"
     chmod 700 "$home/runtime"
     genere "$n" >"$home/data/Nuvaldo/NUVALDO.NVD"
+    # lance TITLE PROGRAM
     lance() {
         env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" \
             XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
-            LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "Nuvaldo " "$exe"
+            DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
+            LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "$1" "$2"
     }
-    lance >/dev/null
-    : >"$work/mesures"
-    for _ in $(seq "$runs"); do lance >>"$work/mesures"; done
-    ms=$(sed 's/ms=\([0-9.]*\).*/\1/' "$work/mesures" | mediane)
-    mini=$(sed 's/ms=\([0-9.]*\).*/\1/' "$work/mesures" | sort -n | head -1)
-    kio=$(sed 's/.*kio=\([0-9]*\)/\1/' "$work/mesures" | sort -n | tail -1)
-    printf '%6d reminders: median %.1f ms (best %.1f ms) over %d runs, peak memory %.1f MiB\n' \
-        "$n" "$ms" "$mini" "$runs" "$(echo "$kio / 1024" | bc -l)"
+    lance "Nuvaldo " "$exe" >/dev/null
+    lance "Fenêtre nue" "$nue" >/dev/null
+    : >"$work/programme"
+    : >"$work/nue"
+    for i in $(seq "$runs"); do
+        # Which one goes first changes each run.
+        if [ $((i % 2)) -eq 1 ]; then
+            lance "Nuvaldo " "$exe" >>"$work/programme"
+            lance "Fenêtre nue" "$nue" >>"$work/nue"
+        else
+            lance "Fenêtre nue" "$nue" >>"$work/nue"
+            lance "Nuvaldo " "$exe" >>"$work/programme"
+        fi
+    done
+    ms=$(champ ms "$work/programme" | mediane)
+    msNue=$(champ ms "$work/nue" | mediane)
+    kio=$(champ kio "$work/programme" | mediane)
+    kioNue=$(champ kio "$work/nue" | mediane)
+    printf '%6d reminders, %d runs: start %.1f ms, bare window %.1f ms, ratio %.2f; ' \
+        "$n" "$runs" "$ms" "$msNue" "$(echo "$ms / $msNue" | bc -l)"
+    printf 'peak memory %.1f MiB, bare window %.1f MiB, ratio %.2f\n' \
+        "$(echo "$kio / 1024" | bc -l)" "$(echo "$kioNue / 1024" | bc -l)" \
+        "$(echo "$kio / $kioNue" | bc -l)"
 done

@@ -204,7 +204,8 @@ void frmMain::remplitFenetre()
 {
     // The window as freshly loaded.
     setWindowTitle(Appli::titreFenetre());
-    setWindowIcon(Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo")));
+    iconeProgramme_ = Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo"));
+    setWindowIcon(iconeProgramme_);
     SuiviCadre::surCadre(*this, [this] { disposeFenetre(); });
     p_.fenetreMasquee = false;
     p_.navigation.nbLignesDuJour = 0;
@@ -359,7 +360,7 @@ void frmMain::afficheTrayIcone()
 {
     IconeNotification& icone = p_.plateforme.icone;
     icone.definitMenu(mnuIcone_);
-    icone.affiche(Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo")), Appli::titre);
+    icone.affiche(iconeProgramme_, Appli::titre);
 }
 
 // --- Busy state, reload, minute timer -----------------------------------

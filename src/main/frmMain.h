@@ -8,6 +8,7 @@
 #include "views/EtatVues.h"
 #include "views/HoteVues.h"
 
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -214,6 +215,9 @@ private:
     QAction* mnuAffiche_ = nullptr;
     QAction* mnuModif_ = nullptr;
     QList<IconeSurvol*> icones_;
+    // Read once a load: the notification area is given it again in the
+    // first minutes, and an icon made anew would read its files again.
+    QIcon iconeProgramme_;
     bool septJoursOuvert_ = false;
     QString texteSaint_;
     // The framed reminder's stored day and month, for its editor.

@@ -167,6 +167,9 @@ void chargeRappels(Programme& p)
     // Read-only, a missing file is no news: the folder's message said it all.
     if (p.ecritures.lectureSeule() && !FichierTexte::existeSansCasse(p.chemins.fichierRappels()))
         return;
+    // Counting, sorting, the lists and the window's first filling share one
+    // reading of the file; `chargeProgramme` ends it.
+    r.debutLectureUnique();
     r.nbRappels = r.compteRappels();
     if (r.nbRappels > 0) {
         r.trieFichierRappels();
@@ -227,6 +230,8 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
     chargeRappels(p);
     if (remplitFenetre)
         remplitFenetre();
+    if (p.rappels)
+        p.rappels->finLectureUnique();
     p.chargementEnCours = false;
     if (!p.rechargementEnCours)
         ecritHistorique(p);

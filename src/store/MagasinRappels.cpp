@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -198,9 +199,17 @@ void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
 
 bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes, bool* recode)
 {
+    if (lecture_) {
+        contenu = lecture_->contenu;
+        if (recode)
+            *recode = lecture_->recode;
+        lignes = FichierTexte::vuesDesLignes(contenu);
+        return true;
+    }
     FichierTexte::Erreur erreur;
     const QString fichier = chemin();
-    contenu = FichierTexte::lit(fichier, &erreur, recode);
+    bool recodage = false;
+    contenu = FichierTexte::lit(fichier, &erreur, &recodage);
     if (erreur) {
         // What the file holds is not known: never replace it without a copy.
         fichierIllisible_ = true;
@@ -210,8 +219,24 @@ bool MagasinRappels::litLignes(QString& contenu, QList<QStringView>& lignes, boo
         return false;
     }
     echecLectureSignale_ = false;
+    if (recode)
+        *recode = recodage;
+    if (lectureUnique_)
+        lecture_ = Lecture{contenu, recodage};
     lignes = FichierTexte::vuesDesLignes(contenu);
     return true;
+}
+
+void MagasinRappels::debutLectureUnique()
+{
+    lectureUnique_ = true;
+}
+
+void MagasinRappels::finLectureUnique()
+{
+    lectureUnique_ = false;
+    listesSuiventTri_ = false;
+    lecture_.reset();
 }
 
 void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier)
@@ -237,8 +262,14 @@ bool MagasinRappels::ecrit(const QString& texte)
     if (!protegeFichierIllisible())
         return false;
     FichierTexte::Erreur erreur;
-    if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur))
+    if (FichierTexte::ecrit(ecritures_, chemin(), texte, &erreur)) {
+        // Read back, the text written gives itself again.
+        if (lectureUnique_)
+            lecture_ = Lecture{texte, false};
         return true;
+    }
+    // The file may have been moved aside before the write failed.
+    lecture_.reset();
     signale(erreur);
     return false;
 }
@@ -397,15 +428,18 @@ bool MagasinRappels::trieFichierRappels()
     if (change && !gardeCopieDatee(false))
         return false;
     // Already sorted and written so: nothing to rewrite.
-    if (!change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
-        contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne))
-        return true;
-    return ecritFichierRappels();
+    const bool ajour = !change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
+                       contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne);
+    if (!ajour && !ecritFichierRappels())
+        return false;
+    listesSuiventTri_ = lectureUnique_;
+    return true;
 }
 
 void MagasinRappels::ajouteCleTri(const QString& moisTexte, const QString& jourTexte,
                                   const QString& texte)
 {
+    listesSuiventTri_ = false;
     lisABC.ajoute(cleTri(moisTexte, jourTexte, texte, reglages_.sepDate));
 }
 
@@ -434,6 +468,10 @@ bool MagasinRappels::ecritFichierRappels()
 
 bool MagasinRappels::chargeListesRappels()
 {
+    if (std::exchange(listesSuiventTri_, false) && nbRappels > 0) {
+        rempliLisRappel();
+        return true;
+    }
     lisRappel.clear();
     lisABC.vide();
     if (nbRappels <= 0)
@@ -477,6 +515,7 @@ bool MagasinRappels::change(Changement&& changement, bool videSiAucun)
     // matching the file line for line.
     if (refuseEnLectureSeule())
         return false;
+    listesSuiventTri_ = false;
     const QStringList avant = lisABC.items();
     const int nbAvant = nbRappels;
     changement();
@@ -547,6 +586,8 @@ bool MagasinRappels::effaceTousLesRappels()
 {
     if (refuseEnLectureSeule() || !protegeFichierIllisible())
         return false;
+    lecture_.reset();
+    listesSuiventTri_ = false;
     QFile fichier(chemin());
     if (fichier.exists() && !fichier.remove()) {
         signale({kErreurAcces, fichier.errorString()});

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Dialogues;
 class Horloge;
@@ -44,6 +45,12 @@ public:
     // month normalised; a line whose numbers are not numbers gives day and
     // month 0. Empty after an error, which is reported.
     QList<Rappel> litRappels();
+
+    // Start-up reads the file once: from here until `finLectureUnique`, the
+    // reading operations work on the text first read, or last written, by
+    // the store, not on the disc again.
+    void debutLectureUnique();
+    void finLectureUnique();
 
     // Start-up: counts the reminders and repairs a file written under other
     // regional settings (keeping a dated copy before any line is dropped or
@@ -126,6 +133,17 @@ private:
     const Horloge& horloge_;
     const FichierTexte::Ecritures& ecritures_;
     bool fichierIllisible_ = false;
+    // What the file holds while reading once; `recode` as `litLignes` gives it.
+    struct Lecture
+    {
+        QString contenu;
+        bool recode = false;
+    };
+    bool lectureUnique_ = false;
+    std::optional<Lecture> lecture_;
+    // While reading once, the sort has just left `lisABC` as the file now
+    // holds it: the next `chargeListesRappels` has nothing to read.
+    bool listesSuiventTri_ = false;
     // The last read failed and was reported: the next failures are not.
     bool echecLectureSignale_ = false;
     QString derniereCopie_;

@@ -1,7 +1,9 @@
 #include "EssaiFenetre.h"
+#include "core/FichierTexte.h"
 #include "main/frmMain.h"
 #include "platform/real/PremierPlan.h"
 #include "platform/test/PlateformeTest.h"
+#include "prefs/Preferences.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
 
@@ -15,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 class TestFrmMain : public QObject
 {
     Q_OBJECT
@@ -22,6 +27,8 @@ class TestFrmMain : public QObject
 private slots:
     void init();
     void chargeEtAffiche();
+    void fichierLuUneFois_data();
+    void fichierLuUneFois();
     void rappelsIllisiblesDitUneFois();
     void couleursApparence_data();
     void couleursApparence();
@@ -79,6 +86,101 @@ void TestFrmMain::chargeEtAffiche()
     const QRect ecran = f.screen()->geometry();
     QCOMPARE(f.frameGeometry().right(), ecran.right());
     QCOMPARE(f.frameGeometry().top(), ecran.top());
+}
+
+namespace {
+
+// Counts the openings of one file of a folder, by the kernel's own account.
+class CompteOuvertures
+{
+public:
+    CompteOuvertures(const QString& dossier, const QString& nom)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), nom_(nom.toUtf8())
+    {
+        // The folder, not the file: a save puts a new file in the old one's place.
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(dossier).constData(), kEvenements);
+    }
+    ~CompteOuvertures()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool pret() const { return fd_ >= 0; }
+
+    int nombre()
+    {
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t n; (n = ::read(fd_, tampon, sizeof tampon)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
+                if ((e->mask & IN_OPEN) && e->len > 0 && nom_ == e->name)
+                    ++nombre_;
+                i += ssize_t(sizeof(inotify_event)) + e->len;
+            }
+        }
+        return nombre_;
+    }
+
+private:
+    // The closings too: the kernel merges an event with the one before it
+    // when they are alike, and two openings in a row would count as one.
+    static constexpr uint32_t kEvenements = IN_OPEN | IN_CLOSE;
+    int fd_;
+    QByteArray nom_;
+    int nombre_ = 0;
+};
+
+const QStringList kTrie{"01/01 - Jour de l'an", "15/03 - Ides", "18/03 - Zoé", "25/12 - Noël"};
+
+} // namespace
+
+void TestFrmMain::fichierLuUneFois_data()
+{
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<bool>("septJours");
+    QTest::addColumn<int>("ouvertures");
+
+    QTest::newRow("sorted") << kTrie << false << 1;
+    QTest::newRow("sorted, seven-day list") << kTrie << true << 1;
+    QTest::newRow("unsorted, rewritten")
+        << QStringList{"25/12 - Noël", "18/03 - Zoé", "15/03 - Ides", "01/01 - Jour de l'an"}
+        << false << 1;
+    // The repair keeps a copy of the file first: that copy opens it once more.
+    QTest::newRow("repaired, copied first")
+        << QStringList{"25.12 - Noël", "18/03 - Zoé", "01/01 - Jour de l'an", "15/03 - Ides"}
+        << true << 2;
+}
+
+// Counting, repairing, sorting, the lists and today's window share one
+// reading of the reminder file, and show what reading it again would.
+void TestFrmMain::fichierLuUneFois()
+{
+    QFETCH(QStringList, lignes);
+    QFETCH(bool, septJours);
+    QFETCH(int, ouvertures);
+
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.option(Option::k7Jours, septJours ? 1 : 0);
+    e.ecritRappels(lignes);
+    CompteOuvertures compte(e.donnees(), u"NUVALDO.NVD"_qs);
+    QVERIFY(compte.pret());
+    QVERIFY(e.demarre());
+    QCOMPARE(compte.nombre(), ouvertures);
+
+    QVERIFY(e.texte("etiRappel").contains(u"Ides"_qs));
+    QVERIFY2(e.texte("etiRappel2").contains(u"Zoé"_qs), qPrintable(e.texte("etiRappel2")));
+    QCOMPARE(e.texte("etiNum"), u"1 / 4"_qs);
+    QCOMPARE(e.programme->rappels->lisRappel, kTrie);
+    QCOMPARE(FichierTexte::decoupeLignes(QString::fromUtf8(e.octets(u"NUVALDO.NVD"_qs))), kTrie);
+    QCOMPARE(e.w<QWidget>("imaLoupe_1")->isVisible(), septJours);
+
+    // Once started, every reading goes to the disc again.
+    e.ecritRappels({"15/03 - Ides", "16/03 - Lendemain"});
+    const int avant = compte.nombre();
+    e.fenetre->rafraichitRappels();
+    QVERIFY2(e.texte("etiRappel2").contains(u"Lendemain"_qs), qPrintable(e.texte("etiRappel2")));
+    QCOMPARE(compte.nombre(), avant + 1);
 }
 
 // The reminder file cannot be read at start: one box says so, in the
