@@ -16,7 +16,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$dossier" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DNUVALDO_SANITIZE=address,undefined -DNUVALDO_FUZZ=ON -DNUVALDO_BENCH=OFF \
+    -DNUVALDO_SANITIZE=address,undefined -DNUVALDO_FUZZ=ON -DNUVALDO_BENCH=OFF -DNUVALDO_GALLERY=OFF \
     "${launcher[@]}" >/dev/null
 cmake --build "$dossier" -j 2
 [ "$construireSeulement" = 1 ] && exit 0

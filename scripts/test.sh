@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the suite, then the same suite built
+# with the address and undefined-behaviour sanitizers, then each fuzz target
+# for a short run on its committed corpus.
+#   scripts/test.sh [FUZZ_SECONDS]   (default 30; 0 skips the sanitizer and fuzz runs)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+secondes=${1:-30}
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh"
-cd "$top/build"
-ctest --output-on-failure -j 2
+(cd "$top/build" && ctest --output-on-failure -j 2)
+[ "$secondes" = 0 ] && exit 0
+"$top/scripts/sanitize.sh"
+"$top/scripts/fuzz.sh" "$secondes"
