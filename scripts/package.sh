@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into build/ and checks it as Debian and the
 # desktops do: lintian, the desktop entry, the AppStream metadata, the icons.
+#   scripts/package.sh [--install]   (--install, as root: installs it and starts it)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/build.sh"
@@ -28,4 +29,28 @@ for cote in 16 22 24 32 48 64 128 256; do
     [ "$taille" = "${cote}x${cote}" ] || { echo "bad icon $png: $taille"; exit 1; }
 done
 [ -s "$racine/usr/share/icons/hicolor/scalable/apps/nuvaldo.svg" ]
+
+# As root, the package is installed with its dependencies, the installed
+# program must show its window on a display of its own, and it is removed.
+if [ "${1:-}" = "--install" ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "--install needs root"; exit 1; }
+    echo "== install and start"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null
+    trap 'kill "${pid:-}" "${xvfb:-}" 2>/dev/null || true; dpkg --purge nuvaldo >/dev/null; rm -rf "$racine"' EXIT
+    mkdir -p "$racine/home/data" "$racine/home/config" "$racine/home/runtime"
+    chmod 700 "$racine/home/runtime"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$racine/ecran" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$racine/ecran" ] && break; sleep 0.1; done
+    env -i PATH="$PATH" DISPLAY=":$(head -n 1 "$racine/ecran")" HOME="$racine/home" \
+        XDG_DATA_HOME="$racine/home/data" XDG_CONFIG_HOME="$racine/home/config" \
+        XDG_RUNTIME_DIR="$racine/home/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        /usr/bin/nuvaldo >/dev/null 2>&1 &
+    pid=$!
+    DISPLAY=":$(head -n 1 "$racine/ecran")" timeout 30 \
+        xdotool search --sync --onlyvisible --pid "$pid" --name '^Nuvaldo [0-9]' >/dev/null ||
+        { echo "the installed program did not show its window"; exit 1; }
+    [ -e "$racine/home/data/Nuvaldo/lang/Nuvaldo_FR.lng" ] ||
+        { echo "the installed program did not find its data"; exit 1; }
+fi
 echo "$deb: all checks passed"
