@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, the Debian package, then the
-# same suite built
-# with the address and undefined-behaviour sanitizers, then each fuzz target
-# for a short run on its committed corpus.
+# same suite built with the address and undefined-behaviour sanitizers, then
+# each fuzz target for a short run on its committed corpus.
 #   scripts/test.sh [FUZZ_SECONDS]   (default 30; 0 skips the sanitizer and fuzz runs)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
