@@ -28,8 +28,10 @@ nettoie() {
 }
 trap nettoie EXIT
 
+# What the program printed goes with the failure: a sanitizer's report, say.
 echoue() {
     echo "FAIL: $*"
+    [ -s "$tmp/sortie" ] && tail -n 60 "$tmp/sortie"
     exit 1
 }
 
