@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -220,6 +221,24 @@ QStringList litLignes(const QString& chemin, Erreur* erreur)
     return decoupeLignes(lit(chemin, erreur));
 }
 
+namespace {
+
+// Writes the bytes to `f`, open on the new file; the failure that must keep
+// the old one, if any.
+Erreur ecritDans(QFileDevice& f, const Ecritures& ecritures, const QString& chemin,
+                 const QByteArray& octets)
+{
+    // A write that fits in the buffer fails only when it is flushed, and the
+    // empty file would then still take the old one's place.
+    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
+        return erreurDe(f, chemin);
+    if (ecritures.panne)
+        return ecritures.panne(chemin);
+    return {};
+}
+
+} // namespace
+
 bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
                  Erreur* erreur)
 {
@@ -232,14 +251,7 @@ bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteA
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }
-    // A write that fits in the buffer fails only when it is flushed, and
-    // commit() would then still put the empty file in the old one's place.
-    Erreur echec;
-    if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
-        echec = erreurDe(f, chemin);
-    else if (ecritures.panne)
-        echec = ecritures.panne(chemin);
-    if (echec) {
+    if (Erreur echec = ecritDans(f, ecritures, chemin, octets)) {
         f.cancelWriting();
         rapporte(erreur, std::move(echec));
         return false;
@@ -248,6 +260,32 @@ bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteA
         rapporte(erreur, erreurDe(f, chemin));
         return false;
     }
+    rapporte(erreur, {});
+    return true;
+}
+
+bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QString& texte,
+                 Erreur* erreur)
+{
+    if (ecritures.lectureSeule()) {
+        rapporte(erreur, {kAccesRefuse, qt_error_string(EROFS)});
+        return false;
+    }
+    // Removed with its object unless it took the old file's name.
+    QTemporaryFile f(chemin + QStringLiteral(".XXXXXX"));
+    if (!f.open()) {
+        rapporte(erreur, erreurDe(f, chemin));
+        return false;
+    }
+    Erreur echec = ecritDans(f, ecritures, chemin, encode(texte));
+    if (!echec && ::rename(QFile::encodeName(f.fileName()).constData(),
+                           QFile::encodeName(chemin).constData()) != 0)
+        echec = erreurOuverture(errno, chemin);
+    if (echec) {
+        rapporte(erreur, std::move(echec));
+        return false;
+    }
+    f.setAutoRemove(false);
     rapporte(erreur, {});
     return true;
 }

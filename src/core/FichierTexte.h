@@ -80,6 +80,11 @@ private:
 // any failure the old file stays as it was and `erreur` says why.
 bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
                  Erreur* erreur = nullptr);
+// A small text rewritten often that costs nothing if a power cut loses it
+// (the minute's sign of life): in UTF-8, replaced whole as `ecritOctets`
+// does, but without waiting for the disc, which would wake it every minute.
+bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QString& texte,
+                 Erreur* erreur = nullptr);
 // The text in UTF-8 through `ecritOctets`.
 bool ecrit(const Ecritures& ecritures, const QString& chemin, const QString& texte,
            Erreur* erreur = nullptr);

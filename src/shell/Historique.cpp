@@ -53,8 +53,8 @@ void MAJfichTempHistoric(const FichierTexte::Ecritures& ecritures, const Chemins
                          const QLocale& locale, const QDateTime& maintenant,
                          qint64 msDepuisDemarrage)
 {
-    FichierTexte::ecrit(ecritures, chemins.fichierHistoriqueTemp(),
-                        ligneFermeture(locale, maintenant, msDepuisDemarrage) + kFinLigne);
+    FichierTexte::ecritMarque(ecritures, chemins.fichierHistoriqueTemp(),
+                              ligneFermeture(locale, maintenant, msDepuisDemarrage) + kFinLigne);
 }
 
 } // namespace Historique

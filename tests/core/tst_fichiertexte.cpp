@@ -45,6 +45,7 @@ private slots:
     void champFixe_data();
     void champFixe();
     void ecritEnUtf8SansConversion();
+    void ecritRemplaceDUnSeulCoup_data();
     void ecritRemplaceDUnSeulCoup();
     void ecritDansUnDossierAbsent();
     void ajouteEnFin();
@@ -252,18 +253,60 @@ void TestFichierTexte::ecritEnUtf8SansConversion()
              QStringList{QStringLiteral("f.txt")});
 }
 
+namespace {
+
+enum class Ecriture
+{
+    Remplace,
+    Marque,
+    Ajoute,
+    CopieDatee,
+};
+
+bool ecritPar(Ecriture comment, const FichierTexte::Ecritures& e, const QString& chemin,
+              FichierTexte::Erreur* erreur)
+{
+    switch (comment) {
+    case Ecriture::Remplace:
+        return FichierTexte::ecrit(e, chemin, QStringLiteral("nouveau\r\n"), erreur);
+    case Ecriture::Marque:
+        return FichierTexte::ecritMarque(e, chemin, QStringLiteral("nouveau\r\n"), erreur);
+    case Ecriture::Ajoute:
+        return FichierTexte::ajoute(e, chemin, QStringLiteral("suite\r\n"), erreur);
+    case Ecriture::CopieDatee:
+        return !FichierTexte::copieDatee(e, chemin, QDateTime(QDate(2015, 3, 10), QTime(9, 30)),
+                                         erreur)
+                    .isEmpty();
+    }
+    return false;
+}
+
+} // namespace
+
 // The new content goes to another file that takes the old one's name, so the
 // old content is never half overwritten: a second link to it keeps it whole.
+void TestFichierTexte::ecritRemplaceDUnSeulCoup_data()
+{
+    QTest::addColumn<int>("comment");
+    QTest::newRow("replace") << int(Ecriture::Remplace);
+    QTest::newRow("sign of life") << int(Ecriture::Marque);
+}
+
 void TestFichierTexte::ecritRemplaceDUnSeulCoup()
 {
+    QFETCH(int, comment);
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
     const QString lien = tmp.filePath(QStringLiteral("ancien.txt"));
     cree(chemin, "ancien contenu");
     QCOMPARE(::link(QFile::encodeName(chemin).constData(), QFile::encodeName(lien).constData()), 0);
-    QVERIFY(FichierTexte::ecrit(ecritures, chemin, QStringLiteral("nouveau")));
-    QCOMPARE(contenu(chemin), QByteArray("nouveau"));
+    FichierTexte::Erreur erreur{1, QStringLiteral("stale")};
+    QVERIFY(ecritPar(Ecriture(comment), ecritures, chemin, &erreur));
+    QVERIFY(!erreur);
+    QCOMPARE(contenu(chemin), QByteArray("nouveau\r\n"));
     QCOMPARE(contenu(lien), QByteArray("ancien contenu"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("ancien.txt"), QStringLiteral("f.txt")}));
 }
 
 void TestFichierTexte::ecritDansUnDossierAbsent()
@@ -286,33 +329,6 @@ void TestFichierTexte::ajouteEnFin()
     QCOMPARE(contenu(chemin), QByteArray("a\r\n\xc3\xa9\r\n"));
 }
 
-namespace {
-
-enum class Ecriture
-{
-    Remplace,
-    Ajoute,
-    CopieDatee,
-};
-
-bool ecritPar(Ecriture comment, const FichierTexte::Ecritures& e, const QString& chemin,
-              FichierTexte::Erreur* erreur)
-{
-    switch (comment) {
-    case Ecriture::Remplace:
-        return FichierTexte::ecrit(e, chemin, QStringLiteral("nouveau\r\n"), erreur);
-    case Ecriture::Ajoute:
-        return FichierTexte::ajoute(e, chemin, QStringLiteral("suite\r\n"), erreur);
-    case Ecriture::CopieDatee:
-        return !FichierTexte::copieDatee(e, chemin, QDateTime(QDate(2015, 3, 10), QTime(9, 30)),
-                                         erreur)
-                    .isEmpty();
-    }
-    return false;
-}
-
-} // namespace
-
 // Whatever fails before the new file takes the old one's place, the old
 // file stays whole and nothing is left beside it.
 void TestFichierTexte::echecGardeLAncienFichier_data()
@@ -323,7 +339,9 @@ void TestFichierTexte::echecGardeLAncienFichier_data()
     QTest::newRow("replace, disc full") << int(Ecriture::Remplace) << false << 61;
     QTest::newRow("append, disc full") << int(Ecriture::Ajoute) << false << 61;
     QTest::newRow("dated copy, disc full") << int(Ecriture::CopieDatee) << false << 61;
+    QTest::newRow("sign of life, disc full") << int(Ecriture::Marque) << false << 61;
     QTest::newRow("replace, read-only run") << int(Ecriture::Remplace) << true << 70;
+    QTest::newRow("sign of life, read-only run") << int(Ecriture::Marque) << true << 70;
     QTest::newRow("append, read-only run") << int(Ecriture::Ajoute) << true << 70;
     QTest::newRow("dated copy, read-only run") << int(Ecriture::CopieDatee) << true << 70;
 }
@@ -362,7 +380,7 @@ void TestFichierTexte::disquePleinGardeLAncienFichier()
     cree(chemin, "OUV. 01/03/2014\r\n");
     disque.remplit();
     const FichierTexte::Ecritures e;
-    for (const Ecriture comment : {Ecriture::Remplace, Ecriture::Ajoute}) {
+    for (const Ecriture comment : {Ecriture::Remplace, Ecriture::Marque, Ecriture::Ajoute}) {
         FichierTexte::Erreur erreur;
         QVERIFY(!ecritPar(comment, e, chemin, &erreur));
         QCOMPARE(erreur.numero, 61);
