@@ -37,36 +37,56 @@ mkdir -p "$artefacts"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 
-echec=0
-for cible in "${cibles[@]}"; do
-    programme="$construction/fuzz/$cible"
-    corpus="$top/fuzz/corpus/$cible"
-    options=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artefacts/$cible-")
+# One target; its result in $travail/<target>.ok or .echec, its report on
+# standard output once it is over.
+fuzze() {
+    local cible=$1
+    local programme="$construction/fuzz/$cible"
+    local corpus="$top/fuzz/corpus/$cible"
+    local options=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artefacts/$cible-")
     [ -f "$top/fuzz/$cible.dict" ] && options+=(-dict="$top/fuzz/$cible.dict")
+    local journal="$travail/$cible.log"
     if [ "$rejouer" = 1 ]; then
-        echo "== $cible: replaying $(find "$corpus" -type f | wc -l) inputs"
-        find "$corpus" -type f -print0 | xargs -0 "$programme" "${options[@]}" \
-            >"$travail/$cible.log" 2>&1 || { echec=1; tail -40 "$travail/$cible.log"; }
-        continue
+        if find "$corpus" -type f -print0 | xargs -0 "$programme" "${options[@]}" >"$journal" 2>&1; then
+            echo "== $cible: replayed $(find "$corpus" -type f | wc -l) inputs"
+            touch "$travail/$cible.ok"
+        else
+            echo "== $cible: FAILED"
+            tail -40 "$journal"
+        fi
+        return
     fi
-    copie="$travail/$cible"
+    local copie="$travail/$cible"
     mkdir -p "$copie"
     cp -r "$corpus/." "$copie/"
-    echo "== $cible: $secondes s"
     if ! "$programme" "${options[@]}" -max_total_time="$secondes" -print_final_stats=1 \
-        "$copie" >"$travail/$cible.log" 2>&1; then
-        echec=1
-        tail -40 "$travail/$cible.log"
-        continue
+        "$copie" >"$journal" 2>&1; then
+        echo "== $cible: FAILED"
+        tail -40 "$journal"
+        return
     fi
-    grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec' \
-        "$travail/$cible.log" || true
+    echo "== $cible: $secondes s"
+    grep -E '^#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec' "$journal" || true
     if [ "$garder" = 1 ]; then
-        fusion="$travail/$cible-fusion"
+        local fusion="$travail/$cible-fusion"
         mkdir -p "$fusion"
         "$programme" "${options[@]}" -merge=1 "$fusion" "$corpus" "$copie" >/dev/null 2>&1
         rm -rf "$corpus"
         mv "$fusion" "$corpus"
     fi
+    touch "$travail/$cible.ok"
+}
+
+# As many targets at once as there are processors; each report whole.
+paralleles=$(nproc)
+for cible in "${cibles[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$paralleles" ]; do wait -n || true; done
+    fuzze "$cible" >"$travail/$cible.rapport" &
+done
+wait
+echec=0
+for cible in "${cibles[@]}"; do
+    cat "$travail/$cible.rapport"
+    [ -e "$travail/$cible.ok" ] || echec=1
 done
 exit $echec
