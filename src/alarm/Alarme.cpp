@@ -15,21 +15,13 @@ Alarme::Alarme(const Horloge& horloge, Son& son, const Chemins& chemins, QObject
 
 QDateTime Alarme::maintenant() const
 {
-    // The present time to the second.
-    QDateTime t = horloge_.maintenant();
-    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
-    return t;
+    return RegleAlarme::aLaSeconde(horloge_.maintenant());
 }
 
 void Alarme::regle(QTime heure, const QString& heureTexte, const QString& minuteTexte)
 {
-    const QDateTime t = maintenant();
-    // In the clock's own time zone.
-    QDateTime e = t;
-    e.setTime(heure);
-    if (e < t)
-        e = e.addDays(1);
-    echeance_ = e;
+    heureAlarme_ = heure;
+    echeance_ = RegleAlarme::prochaineSonnerie(maintenant(), heure);
     heureSaisie = heureTexte;
     minuteSaisie = minuteTexte;
     timAlarme_.start();
@@ -38,7 +30,15 @@ void Alarme::regle(QTime heure, const QString& heureTexte, const QString& minute
 
 QString Alarme::tempsRestantAlarme()
 {
-    const QDateTime t = maintenant();
+    return tempsRestantAlarme(maintenant());
+}
+
+QString Alarme::tempsRestantAlarme(const QDateTime& t)
+{
+    // Before its moment the clock may have been set back, or changed its
+    // offset: the time of day is looked for again. Past it, it is due.
+    if (enAttente() && t < echeance_)
+        echeance_ = RegleAlarme::prochaineSonnerie(t, heureAlarme_);
     alarmeDemain_ = enAttente() && echeance_.date() > t.date();
     const QString texte = RegleAlarme::texteTempsRestant(enAttente() ? t.secsTo(echeance_) : 0);
     clignoteAlarme_ = !clignoteAlarme_;
@@ -50,8 +50,8 @@ void Alarme::pas()
 {
     if (!enAttente())
         return;
-    tempsRestantAlarme();
     const QDateTime t = maintenant();
+    tempsRestantAlarme(t);
     if (t < echeance_)
         return;
     const QDateTime prevue = echeance_;
@@ -63,6 +63,7 @@ void Alarme::pas()
 
 void Alarme::finAlarme()
 {
+    heureAlarme_ = {};
     echeance_ = {};
     alarmeDemain_ = false;
     timAlarme_.stop();

@@ -9,9 +9,10 @@ class Son;
 struct Chemins;
 
 // The one alarm: a time of day at which the sound rings once, then the
-// alarm is cleared. It is kept as the moment it falls due, so that a step
-// that comes late (the computer asleep, the program busy) still rings it,
-// once, instead of putting it off to the next day.
+// alarm is cleared. Each step looks again for the next moment the clock
+// reads that time, so that a clock set back rings it at that time of day;
+// a step that comes after that moment (the computer asleep, the program
+// busy) still rings it, once, instead of putting it off to the next day.
 class Alarme : public QObject
 {
     Q_OBJECT
@@ -26,9 +27,10 @@ public:
 
     Alarme(const Horloge& horloge, Son& son, const Chemins& chemins, QObject* parent = nullptr);
 
-    bool enAttente() const { return echeance_.isValid(); }
+    bool enAttente() const { return heureAlarme_.isValid(); }
     // The alarm's time of day; null without an alarm.
-    QTime heureAlarme() const { return enAttente() ? echeance_.time() : QTime(); }
+    QTime heureAlarme() const { return heureAlarme_; }
+    // The next moment the clock reads it, as the last step saw it.
     QDateTime echeance() const { return echeance_; }
     bool alarmeDemain() const { return alarmeDemain_; }
     bool clignoteAlarme() const { return clignoteAlarme_; }
@@ -40,8 +42,7 @@ public:
     // While the dialog is open.
     bool fenetreAlarmeOuverte = false;
 
-    // Sets the alarm at the next `heure` to come, starts timAlarme and runs
-    // one countdown step.
+    // Sets the alarm at `heure`, starts timAlarme and runs one countdown step.
     void regle(QTime heure, const QString& heureTexte, const QString& minuteTexte);
     // The countdown step: the time left, the dots' phase toggled.
     QString tempsRestantAlarme();
@@ -63,11 +64,13 @@ signals:
 
 private:
     QDateTime maintenant() const;
+    QString tempsRestantAlarme(const QDateTime& maintenant);
 
     const Horloge& horloge_;
     Son& son_;
     const Chemins& chemins_;
     QTimer timAlarme_;
+    QTime heureAlarme_;
     QDateTime echeance_;
     bool alarmeDemain_ = false;
     bool clignoteAlarme_ = false;

@@ -2,6 +2,10 @@
 
 #include "i18n/Messages.h"
 
+#include <QTimeZone>
+
+#include <algorithm>
+
 namespace RegleAlarme {
 
 namespace {
@@ -9,6 +13,44 @@ namespace {
 QString deuxChiffres(int valeur)
 {
     return QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0'));
+}
+
+constexpr qint64 kJour = 24 * 3600;
+
+// The moments of `jour` at which the clock of `reference`'s time zone reads
+// `heure`, earliest first: one; two when the clock moves back over it; when
+// it skips it, the moment it jumps. `reference` is a whole second.
+QList<QDateTime> lectures(const QDateTime& reference, QDate jour, QTime heure)
+{
+    const qint64 base = reference.toSecsSinceEpoch();
+    auto moment = [&](qint64 s) { return reference.addSecs(s - base); };
+    auto decalage = [&](qint64 s) { return moment(s).offsetFromUtc(); };
+    // The reading taken as universal time; a clock changes its offset at
+    // most once within a day of it.
+    const qint64 lu = QDateTime(jour, heure, QTimeZone::utc()).toSecsSinceEpoch();
+    const int avant = decalage(lu - kJour);
+    const int apres = decalage(lu + kJour);
+    QList<QDateTime> l;
+    for (const int d : {std::max(avant, apres), std::min(avant, apres)})
+        if (decalage(lu - d) == d && (l.isEmpty() || avant != apres))
+            l << moment(lu - d);
+    if (!l.isEmpty())
+        return l;
+    // A reading no offset of that day gives, not a skipped one: as it comes.
+    if (avant >= apres)
+        return {moment(lu - avant)};
+    // Skipped: the first second of the new offset, between the reading
+    // under the new offset (before the jump) and under the old one (after).
+    qint64 bas = lu - apres;
+    qint64 haut = lu - avant;
+    while (haut - bas > 1) {
+        const qint64 milieu = bas + (haut - bas) / 2;
+        if (decalage(milieu) == avant)
+            bas = milieu;
+        else
+            haut = milieu;
+    }
+    return {moment(haut)};
 }
 
 } // namespace
@@ -85,6 +127,25 @@ QString texteTempsRestant(qint64 secondes)
     if (minutes < 60)
         return QStringLiteral("%1' %2''").arg(minutes).arg(deuxChiffres(int(secondes % 60)));
     return QStringLiteral("%1 h %2'").arg(minutes / 60).arg(deuxChiffres(int(minutes % 60)));
+}
+
+QDateTime aLaSeconde(const QDateTime& instant)
+{
+    const qint64 reste = instant.toMSecsSinceEpoch() % 1000;
+    return instant.addMSecs(-(reste < 0 ? reste + 1000 : reste));
+}
+
+QDateTime prochaineSonnerie(const QDateTime& maintenant, QTime heure)
+{
+    const QDateTime seconde = aLaSeconde(maintenant);
+    QList<QDateTime> l;
+    for (int jours = 0; jours <= 2; ++jours) {
+        l = lectures(seconde, maintenant.date().addDays(jours), heure);
+        for (const QDateTime& moment : std::as_const(l))
+            if (moment >= maintenant)
+                return moment;
+    }
+    return l.last();
 }
 
 } // namespace RegleAlarme

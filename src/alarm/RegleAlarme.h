@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -41,5 +42,15 @@ QString texteHeureActuelle(const Messages& messages, QTime maintenant, const QSt
 
 // The time left: "4' 07''" under an hour, else "2 h 05'".
 QString texteTempsRestant(qint64 secondes);
+
+// `instant` cut to the whole second. The instant is cut, not its reading:
+// when the clock moves back, one reading stands for two instants.
+QDateTime aLaSeconde(const QDateTime& instant);
+
+// The first moment, from `maintenant` on, at which the clock of
+// `maintenant`'s time zone reads `heure`: today or tomorrow. A time the clock
+// skips when it moves forward falls at the moment it jumps past it; a time it
+// reads twice when it moves back falls at the first reading still to come.
+QDateTime prochaineSonnerie(const QDateTime& maintenant, QTime heure);
 
 } // namespace RegleAlarme

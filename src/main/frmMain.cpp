@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "about/frmApropos.h"
 #include "alarm/ControleAlarme.h"
+#include "alarm/frmTime.h"
 #include "backup/Export.h"
 #include "backup/Import.h"
 #include "backup/Sauvegarde.h"
@@ -47,6 +48,8 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 // The window's outside measures, its frame included (twips).
@@ -400,9 +403,15 @@ void frmMain::montreLune(bool actif)
 bool frmMain::fenetreOuverte() const
 {
     // Every dialog puts this window in its busy state while it is open;
-    // boxes and modal windows are counted as they stand.
-    return !isEnabled() || p_.plateforme.dialogues.boiteOuverte() ||
-           QApplication::activeModalWidget() != nullptr;
+    // boxes and modal windows are counted as they stand. The wake-up window
+    // is none of them: it holds nothing a reload would throw away, and it
+    // may stay open long after midnight.
+    if (!isEnabled() || p_.plateforme.dialogues.boiteOuverte())
+        return true;
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    return std::any_of(fenetres.cbegin(), fenetres.cend(), [](const QWidget* w) {
+        return w->isVisible() && w->isModal() && !qobject_cast<const frmTime*>(w);
+    });
 }
 
 void frmMain::rechargeDesQuePossible()

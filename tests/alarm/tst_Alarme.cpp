@@ -7,6 +7,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
+
+#include <ctime>
 
 using RegleAlarme::Boite;
 
@@ -16,6 +19,44 @@ QDateTime instant(int h, int m, int s = 0, QDate jour = QDate(2026, 3, 10))
 {
     return QDateTime(jour, QTime(h, m, s));
 }
+
+QDateTime utc(int mois, int jour, int h, int m)
+{
+    return QDateTime(QDate(2026, mois, jour), QTime(h, m), QTimeZone::utc());
+}
+
+const QTimeZone& paris()
+{
+    static const QTimeZone zone(QByteArrayLiteral("Europe/Paris"));
+    return zone;
+}
+
+// The process's own time zone for the life of the object, as the real
+// clock reads it.
+class FuseauLocal
+{
+public:
+    explicit FuseauLocal(const QByteArray& fuseau)
+        : avant_(qgetenv("TZ")), avaitTz_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", fuseau);
+        tzset();
+    }
+    ~FuseauLocal()
+    {
+        if (avaitTz_)
+            qputenv("TZ", avant_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    FuseauLocal(const FuseauLocal&) = delete;
+    FuseauLocal& operator=(const FuseauLocal&) = delete;
+
+private:
+    QByteArray avant_;
+    bool avaitTz_;
+};
 
 struct Banc
 {
@@ -57,6 +98,12 @@ private slots:
     void sonneUneFoisALHeure();
     void sautDeLHorlogeSonneUneFois_data();
     void sautDeLHorlogeSonneUneFois();
+    void horlogeReculeeSonneALHeure_data();
+    void horlogeReculeeSonneALHeure();
+    void changementDHeure_data();
+    void changementDHeure();
+    void changementDHeureHorlogeLocale_data();
+    void changementDHeureHorlogeLocale();
     void pointsClignotent();
     void annulation();
     void rechargementRelanceLaMinuterie();
@@ -187,6 +234,10 @@ void TestAlarme::tempsRestant_data()
     QTest::newRow("la veille, plus tôt") << instant(18, 0) << "6"
                                          << "30"
                                          << "12 h 30'" << true;
+    // The present minute is put back one: the longest wait there is.
+    QTest::newRow("la minute présente") << instant(10, 0) << "10"
+                                        << "0"
+                                        << "23 h 59'" << true;
 }
 
 void TestAlarme::tempsRestant()
@@ -275,6 +326,153 @@ void TestAlarme::sautDeLHorlogeSonneUneFois()
     b.alarme.pas();
     QCOMPARE(b.sonneries.size(), 1);
     QCOMPARE(b.son.joues.size(), 1);
+}
+
+// The clock set back (a corrected clock): the alarm still rings at its
+// time of day, once, and never waits a day or more.
+void TestAlarme::horlogeReculeeSonneALHeure_data()
+{
+    QTest::addColumn<QDateTime>("recul");
+    QTest::addColumn<QString>("compteARebours");
+    QTest::addColumn<QDateTime>("sonnerie");
+    const QDate veille(2026, 3, 9);
+    QTest::newRow("un jour") << instant(10, 0, 0, veille) << "30' 00''"
+                             << instant(10, 30, 0, veille);
+    QTest::newRow("un jour, l'heure passée")
+        << instant(11, 0, 0, veille) << "23 h 30'" << instant(10, 30);
+    QTest::newRow("une heure") << instant(9, 0) << "1 h 30'" << instant(10, 30);
+    QTest::newRow("une semaine") << instant(10, 29, 30, QDate(2026, 3, 3)) << "0' 30''"
+                                 << instant(10, 30, 0, QDate(2026, 3, 3));
+}
+
+void TestAlarme::horlogeReculeeSonneALHeure()
+{
+    QFETCH(QDateTime, recul);
+    QFETCH(QString, compteARebours);
+    QFETCH(QDateTime, sonnerie);
+    Banc b(instant(10, 0));
+    QSignalSpy textes(&b.alarme, &Alarme::tempsRestant);
+    b.regle(QStringLiteral("10"), QStringLiteral("30"));
+    QCOMPARE(textes.last().at(0).toString(), QStringLiteral("30' 00''"));
+    b.horloge.regle(recul);
+    b.alarme.pas();
+    QCOMPARE(textes.last().at(0).toString(), compteARebours);
+    b.horloge.regle(sonnerie.addSecs(-1));
+    b.alarme.pas();
+    QCOMPARE(b.sonneries.size(), 0);
+    b.horloge.regle(sonnerie);
+    b.alarme.pas();
+    QCOMPARE(b.sonneries.size(), 1);
+    QCOMPARE(b.sonneries.at(0).at(0).toDateTime(), sonnerie);
+    QCOMPARE(b.sonneries.at(0).at(1).toBool(), false);
+    // Once: not again when the clock comes back to the first day.
+    b.horloge.regle(instant(10, 30));
+    b.alarme.pas();
+    QCOMPARE(b.sonneries.size(), 1);
+    QCOMPARE(b.son.joues.size(), 1);
+}
+
+// Paris moves its clocks at 01:00 UTC on 29 March 2026 (02:00 -> 03:00)
+// and on 25 October 2026 (03:00 -> 02:00). The countdown is the real time
+// left; a time the clock skips rings when the clock jumps past it, a time it
+// reads twice rings at the first reading still to come.
+void TestAlarme::changementDHeure_data()
+{
+    QTest::addColumn<QDateTime>("reglage");
+    QTest::addColumn<QString>("h");
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("compteARebours");
+    QTest::addColumn<QDateTime>("sonnerie");
+    // 01:00 CET.
+    QTest::newRow("printemps, 03:30") << utc(3, 29, 0, 0) << "3"
+                                      << "30"
+                                      << "1 h 30'" << utc(3, 29, 1, 30);
+    QTest::newRow("printemps, 02:30 sautée") << utc(3, 29, 0, 0) << "2"
+                                             << "30"
+                                             << "1 h 00'" << utc(3, 29, 1, 0);
+    // 13:00 CET the day before.
+    QTest::newRow("printemps, 02:30 sautée, la veille") << utc(3, 28, 12, 0) << "2"
+                                                        << "30"
+                                                        << "13 h 00'" << utc(3, 29, 1, 0);
+    // 22:00 CET for 09:00 CEST.
+    QTest::newRow("printemps, la veille au soir") << utc(3, 28, 21, 0) << "9"
+                                                  << "0"
+                                                  << "10 h 00'" << utc(3, 29, 7, 0);
+    // 01:00 CEST.
+    QTest::newRow("automne, 02:30 lue deux fois") << utc(10, 24, 23, 0) << "2"
+                                                  << "30"
+                                                  << "1 h 30'" << utc(10, 25, 0, 30);
+    QTest::newRow("automne, 03:30") << utc(10, 24, 23, 0) << "3"
+                                    << "30"
+                                    << "3 h 30'" << utc(10, 25, 2, 30);
+    // 02:45 CEST: 02:40 comes back as CET.
+    QTest::newRow("automne, entre les deux lectures") << utc(10, 25, 0, 45) << "2"
+                                                      << "40"
+                                                      << "55' 00''" << utc(10, 25, 1, 40);
+    // 02:45 CET: both readings are past.
+    QTest::newRow("automne, après les deux lectures") << utc(10, 25, 1, 45) << "2"
+                                                      << "40"
+                                                      << "23 h 55'" << utc(10, 26, 1, 40);
+    // 01:00 CEST for 00:30 CET: a day of 25 hours.
+    QTest::newRow("automne, jour de 25 heures") << utc(10, 24, 23, 0) << "0"
+                                                << "30"
+                                                << "24 h 30'" << utc(10, 25, 23, 30);
+    // 22:00 CEST for 09:00 CET.
+    QTest::newRow("automne, la veille au soir") << utc(10, 24, 20, 0) << "9"
+                                                << "0"
+                                                << "12 h 00'" << utc(10, 25, 8, 0);
+}
+
+namespace {
+
+// Sets the alarm at `reglage`, then steps one second before and at `sonnerie`.
+void verifieChangementDHeure(const QDateTime& reglage, const QString& h, const QString& m,
+                             const QString& compteARebours, const QDateTime& sonnerie)
+{
+    Banc b(reglage);
+    QSignalSpy textes(&b.alarme, &Alarme::tempsRestant);
+    b.regle(h, m);
+    QCOMPARE(textes.last().at(0).toString(), compteARebours);
+    b.horloge.regle(reglage.addSecs(reglage.secsTo(sonnerie) - 1));
+    b.alarme.pas();
+    QCOMPARE(textes.last().at(0).toString(), QStringLiteral("0' 01''"));
+    QCOMPARE(b.sonneries.size(), 0);
+    b.horloge.avance(1);
+    b.alarme.pas();
+    QCOMPARE(b.sonneries.size(), 1);
+    QCOMPARE(b.sonneries.at(0).at(0).toDateTime().toUTC(), sonnerie.toUTC());
+    QCOMPARE(b.sonneries.at(0).at(1).toBool(), false);
+}
+
+} // namespace
+
+void TestAlarme::changementDHeure()
+{
+    QFETCH(QDateTime, reglage);
+    QFETCH(QString, h);
+    QFETCH(QString, m);
+    QFETCH(QString, compteARebours);
+    QFETCH(QDateTime, sonnerie);
+    QVERIFY(paris().isValid());
+    verifieChangementDHeure(reglage.toTimeZone(paris()), h, m, compteARebours, sonnerie);
+}
+
+void TestAlarme::changementDHeureHorlogeLocale_data()
+{
+    changementDHeure_data();
+}
+
+// The same, on a clock in the process's own time zone.
+void TestAlarme::changementDHeureHorlogeLocale()
+{
+    QFETCH(QDateTime, reglage);
+    QFETCH(QString, h);
+    QFETCH(QString, m);
+    QFETCH(QString, compteARebours);
+    QFETCH(QDateTime, sonnerie);
+    const FuseauLocal fuseau("Europe/Paris");
+    QCOMPARE(reglage.toLocalTime().offsetFromUtc(), paris().offsetFromUtc(reglage));
+    verifieChangementDHeure(reglage.toLocalTime(), h, m, compteARebours, sonnerie);
 }
 
 void TestAlarme::pointsClignotent()

@@ -1,35 +1,7 @@
+#include "ReglageAlarme.h"
 #include "alarm/frmAlarme.h"
 #include "alarm/frmTime.h"
 #include "calendar/frmFerie.h"
-#include "shell/EssaiFenetre.h"
-
-#include <QApplication>
-#include <QLineEdit>
-
-namespace {
-
-template <typename T> T* fenetreVisible()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-
-// Sets the alarm through the main window's icon and the dialog.
-void regleAlarme(EssaiFenetre& e, const QString& heure, const QString& minute)
-{
-    e.clicIcone("imaAlarme_0");
-    frmAlarme* dialogue = fenetreVisible<frmAlarme>();
-    QVERIFY(dialogue);
-    QVERIFY(!e.fenetre->isEnabled());
-    dialogue->findChild<QLineEdit*>(u"txtA_0"_qs)->setText(heure);
-    dialogue->findChild<QLineEdit*>(u"txtA_1"_qs)->setText(minute);
-    QTest::mouseClick(dialogue->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
-    QVERIFY(!dialogue->isVisible());
-}
-
-} // namespace
 
 // The alarm as the user meets it on the main window.
 class TestAlarmePrincipale : public QObject

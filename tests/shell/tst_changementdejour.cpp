@@ -1,5 +1,7 @@
 #include "EssaiFenetre.h"
 
+#include "alarm/ReglageAlarme.h"
+#include "alarm/frmTime.h"
 #include "core/FichierTexte.h"
 
 #include <QApplication>
@@ -16,9 +18,12 @@ class TestChangementDeJour : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void rechargementApresLesDialogues_data();
     void rechargementApresLesDialogues();
     void questionRegionaleSansArreterLaMinute();
+    void reveilOuvertAMinuit_data();
+    void reveilOuvertAMinuit();
 
 private:
     static QWidget* fenetreOuverte(const QString& nom)
@@ -41,6 +46,14 @@ enum class Situation
 };
 
 } // namespace
+
+void TestChangementDeJour::cleanup()
+{
+    // A wake-up window has no parent: it would outlive a failed case.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmTime*>(w))
+            delete w;
+}
 
 void TestChangementDeJour::rechargementApresLesDialogues_data()
 {
@@ -160,6 +173,58 @@ void TestChangementDeJour::questionRegionaleSansArreterLaMinute()
     QCOMPARE(e.pt.dialogues.boites.size(), 1);
     QVERIFY(e.pt.dialogues.boites.first().estQuestion);
     QCOMPARE(e.enreg(3).valeur, 1);
+}
+
+// The alarm rang at 23:59 and its wake-up window is still open at
+// midnight: it is no dialog, the new day does not wait for it, and the
+// reload leaves it on screen without ringing again.
+void TestChangementDeJour::reveilOuvertAMinuit_data()
+{
+    QTest::addColumn<bool>("surAjout");
+    QTest::newRow("réveil seul") << false;
+    // The add dialog closed first: the reload comes with the wake-up window
+    // still open.
+    QTest::newRow("réveil sur l'ajout") << true;
+}
+
+void TestChangementDeJour::reveilOuvertAMinuit()
+{
+    QFETCH(bool, surAjout);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1, 23, 58));
+    e.ecritRappels({"01/03 - Premier mars", "02/03 - Deux mars"});
+    QVERIFY(e.demarre());
+    regleAlarme(e, QStringLiteral("23"), QStringLiteral("59"));
+    QPointer<QWidget> ajout;
+    if (surAjout) {
+        e.clic("cmdAjout");
+        ajout = fenetreOuverte(QStringLiteral("frmAjout"));
+        QVERIFY(ajout);
+    }
+    e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 1, 23, 59));
+    QTRY_VERIFY_WITH_TIMEOUT(fenetreVisible<frmTime>(), 3000);
+    const QPointer<frmTime> reveil = fenetreVisible<frmTime>();
+    QCOMPARE(e.pt.son.joues.size(), 1);
+
+    e.pt.horloge.regle(EssaiFenetre::le(2014, 3, 2, 0, 0).addSecs(30));
+    e.fenetre->tic();
+    if (surAjout) {
+        QCOMPARE(e.texte("etiDate"), QStringLiteral("Samedi 1er mars 2014"));
+        QVERIFY(ajout && ajout->isVisible());
+        ajout->findChild<QPushButton*>(QStringLiteral("cmdFin"))->click();
+        QTRY_COMPARE(e.texte("etiDate"), QStringLiteral("Dimanche 2 mars 2014"));
+    } else {
+        QCOMPARE(e.texte("etiDate"), QStringLiteral("Dimanche 2 mars 2014"));
+    }
+    QVERIFY(e.texte("etiRappel").contains(QStringLiteral("Deux mars")));
+    QVERIFY(reveil && reveil->isVisible());
+    // Rung once: the reload brings no pending alarm back.
+    QVERIFY(e.texte("etiAlarme").isEmpty());
+    QVERIFY(!e.w("etiRond")->isVisible());
+    QTest::qWait(1200);
+    QCOMPARE(e.pt.son.joues.size(), 1);
+    QCOMPARE(fenetreVisible<frmTime>(), reveil.data());
+    reveil->close();
+    QTRY_VERIFY(!reveil);
 }
 
 QTEST_MAIN(TestChangementDeJour)
