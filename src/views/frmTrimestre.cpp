@@ -307,7 +307,11 @@ void frmTrimestre::changeAnnee(int pas)
 
 void frmTrimestre::afficheTrimestre()
 {
-    rappels_ = p_.rappels && p_.nbRappels() > 0 ? p_.rappels->litRappels() : QList<Rappel>();
+    // As written: a reminder of a day its month lacks stays in that day's
+    // hidden row, not on the day it rolls to.
+    rappels_ = p_.rappels && p_.nbRappels() > 0
+                   ? p_.rappels->litRappels(MagasinRappels::Dates::Gardees)
+                   : QList<Rappel>();
     grille_ = Trimestre::afficheTrimestre(rappels_, etat_.anneeTrimestre, etat_.trimestreAffiche,
                                           aujourdhui_, p_.locale, p_.messages);
     colonneChoisie_ = rangeeChoisie_ = -1;
