@@ -7,6 +7,7 @@
 #include "editing/SaisieJourMois.h"
 #include "i18n/Messages.h"
 #include "main/ClicClavier.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -184,15 +185,24 @@ void frmTrimestre::ouvre(bool septJoursOuvert)
     if (maximisee) {
         showMaximized();
     } else {
+        // Placed by its frame before it shows, and again when the window
+        // manager's frame comes, so that its caption stays on the screen.
+        SuiviCadre::surCadre(*this, [this] { place(); });
         show();
-        if (const QScreen* ecran = screen()) {
-            const QRect zone = ecran->availableGeometry();
-            move(zone.x() + zone.width() - frameGeometry().width(), zone.y());
-        }
     }
     ouvert_ = true;
     raise();
     activateWindow();
+}
+
+void frmTrimestre::place()
+{
+    // Maximised, the window manager places it.
+    const QScreen* ecran = screen();
+    if (!ecran || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect zone = ecran->availableGeometry();
+    move(zone.x() + zone.width() - frameGeometry().width(), zone.y());
 }
 
 void frmTrimestre::charge(bool rechargement)

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -142,6 +143,7 @@ private slots:
     void dateImpossibleJamaisConfirmee_data();
     void dateImpossibleJamaisConfirmee();
     void dateImpossibleDejaEnregistree();
+    void place();
     void accessibilite();
     void fermeture_data();
     void fermeture();
@@ -544,6 +546,17 @@ void TestFrmTrimestre::dateImpossibleDejaEnregistree()
     QTest::mouseClick(t.texte('B', 0), Qt::LeftButton);
     QVERIFY(!t.lisTe()->isVisible());
     QCOMPARE(t.w(QStringLiteral("etiNB"))->text(), QStringLiteral("2"));
+}
+
+// Its frame against the top and right of the screen, caption and buttons
+// within reach, also once a window manager has framed it.
+void TestFrmTrimestre::place()
+{
+    Vue t({QStringLiteral("05/03 - Dîner")});
+    const QRect zone = t.v.screen()->availableGeometry();
+    QTRY_COMPARE(t.v.frameGeometry().top(), zone.top());
+    QTRY_COMPARE(t.v.frameGeometry().right(), zone.right());
+    QVERIFY(t.v.geometry().top() >= zone.top());
 }
 
 void TestFrmTrimestre::accessibilite()
