@@ -638,6 +638,12 @@ void frmTrimestre::setBoutonsTrimestre(bool va)
         b->setEnabled(va);
     ui_->cmdFin->setEnabled(va);
     ui_->lisTe->setEnabled(va);
+    // The panel covers some days, and the grid waits while it is open: Tab
+    // goes round the panel and what stays in sight.
+    for (const auto& colonne : eti_) {
+        for (QLabel* texte : colonne)
+            texte->setFocusPolicy(va ? Qt::TabFocus : Qt::NoFocus);
+    }
     if (va) {
         p_.edition.saisie.editionEnCours = false;
         edition_ = {};

@@ -143,6 +143,7 @@ private slots:
     void dateImpossibleJamaisConfirmee_data();
     void dateImpossibleJamaisConfirmee();
     void dateImpossibleDejaEnregistree();
+    void tabulationPanneauOuvert();
     void place();
     void accessibilite();
     void fermeture_data();
@@ -546,6 +547,35 @@ void TestFrmTrimestre::dateImpossibleDejaEnregistree()
     QTest::mouseClick(t.texte('B', 0), Qt::LeftButton);
     QVERIFY(!t.lisTe()->isVisible());
     QCOMPARE(t.w(QStringLiteral("etiNB"))->text(), QStringLiteral("2"));
+}
+
+// While the panel is open, Tab goes round it and the controls still in
+// sight, never to a day the panel covers.
+void TestFrmTrimestre::tabulationPanneauOuvert()
+{
+    Vue t(kJuillet);
+    t.trimestre(2);
+    QTest::mouseDClick(t.texte('A', 12), Qt::LeftButton);
+    QWidget* panneau = t.w<QWidget>(QStringLiteral("picEdit"));
+    QVERIFY(panneau->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QStringList sous;
+    QWidget* focus = t.boite(0);
+    for (int pas = 0; pas < 300; ++pas) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (focus == t.boite(0))
+            break;
+        const QRect place(focus->mapTo(&t.v, QPoint(0, 0)), focus->size());
+        if (!panneau->isAncestorOf(focus) && panneau->geometry().contains(place))
+            sous << focus->objectName();
+    }
+    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QVERIFY2(sous.isEmpty(), qPrintable(sous.join(u' ')));
+    // Closed, the grid is reached again.
+    t.bouton("cmdAnnule")->click();
+    QVERIFY(t.texte('A', 12)->focusPolicy() & Qt::TabFocus);
 }
 
 // Its frame against the top and right of the screen, caption and buttons
