@@ -6,6 +6,7 @@
 #include "shell/Programme.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -210,5 +211,8 @@ void SaisieJourMois::montre(const AffichageDate& affichage)
 
 void SaisieJourMois::regleBouton()
 {
-    c_.bouton->setEnabled(jour() != 0 && mois() != 0 && !c_.texte->toPlainText().isEmpty());
+    // A refused date may stay in the boxes (an editor that keeps them for
+    // correction): it is never confirmed. 29 February exists.
+    c_.bouton->setEnabled(QDate::isValid(2000, mois(), jour()) &&
+                          !c_.texte->toPlainText().isEmpty());
 }

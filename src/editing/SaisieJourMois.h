@@ -15,7 +15,7 @@ struct Programme;
 // days up to 31 and months up to 12 stay in the boxes; the focus moves on
 // once a day or month is complete; the date is checked and its weekday and
 // days until shown; the confirm button is enabled once day, month and text
-// are given. The text box takes the keys of RaccourcisTexte.
+// are given and the date exists. The text box takes the keys of RaccourcisTexte.
 class SaisieJourMois : public QObject
 {
     Q_OBJECT

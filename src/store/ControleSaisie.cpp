@@ -135,6 +135,14 @@ void ControleSaisie::remplitAffichage(AppelantDate appelant, QDate date,
 
 bool ControleSaisie::controleSaisieRappel(QString& texte, QString& jourTexte, QString& moisTexte)
 {
+    // Whatever the boxes let through, no date that does not exist is stored;
+    // 29 February exists, and falls on 1 March in common years.
+    const int jour = jourTexte.toInt();
+    const int mois = moisTexte.toInt();
+    if (!QDate::isValid(2000, mois, jour)) {
+        signaleDateImpossible(jour, mois);
+        return false;
+    }
     if (std::any_of(texte.cbegin(), texte.cend(), estRetourLigne) && !remplaceRetourLigne(texte))
         return false;
     if (texte.contains(u"&&")) {

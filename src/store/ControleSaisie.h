@@ -56,7 +56,8 @@ public:
     // True when the next 29 February to come is in a leap year.
     bool controle29Fevrier();
     void signaleDateImpossible(int jour, int mois);
-    // Run on confirming an add or an edit; pads day and month to two digits.
+    // Run on confirming an add or an edit: refuses a date that does not
+    // exist, pads day and month to two digits.
     bool controleSaisieRappel(QString& texte, QString& jourTexte, QString& moisTexte);
     bool remplaceRetourLigne(QString& texte);
 

@@ -54,6 +54,16 @@ JourMois normalise(int jour, int mois)
     return normaliseJourMois(jour, mois);
 }
 
+// What the file keeps: a day of 1 to 31 in a month of 1 to 12 stays as
+// written, even 31 April, so that no start moves a reminder to another date;
+// numbers beyond are rolled, as no editor writes them.
+JourMois garde(int jour, int mois)
+{
+    if (mois >= 1 && mois <= 12 && jour >= 1 && jour <= 31)
+        return {qint16(jour), qint16(mois)};
+    return normaliseJourMois(jour, mois);
+}
+
 // The parts of a line by position, without copying them.
 struct Morceaux
 {
@@ -63,14 +73,15 @@ struct Morceaux
 
     bool litJourMois(int& j, int& m) const { return versEntier(jour, j) && versEntier(mois, m); }
 
-    // The date made valid; none when the numbers cannot be read.
-    std::optional<JourMois> date() const
+    // The date made valid by `forme` (`garde`: as the file keeps it); none
+    // when the numbers cannot be read.
+    std::optional<JourMois> date(JourMois (*forme)(int, int) = normalise) const
     {
         int j = 0;
         int m = 0;
         if (!litJourMois(j, m))
             return std::nullopt;
-        return normalise(j, m);
+        return forme(j, m);
     }
 };
 
@@ -122,7 +133,7 @@ LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
     return {m.jour.toString(), m.mois.toString(), m.texte.toString()};
 }
 
-QList<Rappel> MagasinRappels::litRappels()
+QList<Rappel> MagasinRappels::litRappels(Dates dates)
 {
     QString contenu;
     QList<QStringView> lignes;
@@ -132,7 +143,8 @@ QList<Rappel> MagasinRappels::litRappels()
     rappels.reserve(lignes.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        const JourMois jm = m.date().value_or(JourMois{0, 0});
+        const JourMois jm =
+            (dates == Dates::Gardees ? m.date(garde) : m.date()).value_or(JourMois{0, 0});
         rappels.append({jm.jour, jm.mois, m.texte.toString()});
     }
     return rappels;
@@ -383,7 +395,7 @@ bool MagasinRappels::normaliseFichierRappels()
         const QStringView sep = ligne.mid(2, 1);
         const bool sepLisible = !sep.isEmpty() && !estChiffre(sep[0]);
         const std::optional<JourMois> jm =
-            sepLisible ? decoupe(ligne, reglages_.jourAvantMois).date() : std::nullopt;
+            sepLisible ? decoupe(ligne, reglages_.jourAvantMois).date(garde) : std::nullopt;
         if (!jm) {
             change = true;
             continue;
@@ -409,14 +421,14 @@ bool MagasinRappels::trieFichierRappels()
     cles.reserve(lignes.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        const std::optional<JourMois> jm = m.date();
+        const std::optional<JourMois> jm = m.date(garde);
         if (!jm) {
             cles.append(cleTri(m.mois, m.jour, m.texte, reglages_.sepDate));
             change = change || ligneDeCle(cles.last()) != ligne;
             continue;
         }
-        // Keys of the normalised date: a line such as 45/01 would otherwise
-        // sort apart from where every later load puts it, and positions in
+        // Keys of the date kept: a line such as 45/01 would otherwise sort
+        // apart from where every later load puts it, and positions in
         // lisABC and the management list would disagree.
         change = change || !sontDeuxChiffres(m.jour, jm->jour) ||
                  !sontDeuxChiffres(m.mois, jm->mois) || ligne.mid(2, 1) != reglages_.sepDate ||
@@ -484,7 +496,7 @@ bool MagasinRappels::chargeListesRappels()
     cles.reserve(lignes.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        const std::optional<JourMois> jm = m.date();
+        const std::optional<JourMois> jm = m.date(garde);
         if (!jm) {
             // Spoilt since the start-up repair: left out here, so the file
             // is copied before anything replaces it.

@@ -41,10 +41,17 @@ public:
                           QStringView sepDate);
 
     LigneRappel lectureLigneRappel(QStringView ligne) const;
-    // Every line of the file in file order (line i + 1 at index i), day and
-    // month normalised; a line whose numbers are not numbers gives day and
-    // month 0. Empty after an error, which is reported.
-    QList<Rappel> litRappels();
+    // How `litRappels` gives day and month: made valid through the year 2000
+    // (31 April as 1 May), or as the file keeps them (31 April stays so).
+    enum class Dates
+    {
+        Normalisees,
+        Gardees
+    };
+    // Every line of the file in file order (line i + 1 at index i); a line
+    // whose numbers are not numbers gives day and month 0. Empty after an
+    // error, which is reported.
+    QList<Rappel> litRappels(Dates dates = Dates::Normalisees);
 
     // Start-up reads the file once: from here until `finLectureUnique`, the
     // reading operations work on the text first read, or last written, by

@@ -47,9 +47,10 @@ private:
         return d.isValid() && !Calendrier::estDateZero(d) && d != c_.aujourdhui && d <= dateEntree;
     }
 
+    // Headed as a reminder of that day is: one day, one way of writing it.
     void ajouteEvenement(QDate date, const QString& texte)
     {
-        ajoute(enteteSeptJours(date, locale_, false), texte);
+        ajoute(enteteSeptJours(date, locale_, c_.estFrancais), texte);
     }
 
     void ajoute(const QString& entete, const QString& texte)

@@ -37,6 +37,6 @@ struct ListeSeptJours
 ListeSeptJours getNext7(const QList<Rappel>& rappels, const ContexteSeptJours& contexte,
                         const QLocale& locale, const Messages& messages);
 
-// "Mardi 1er : " for a reminder (the suffix in French only), "Mardi 1 : "
-// for a calendar event.
+// "Mardi 1er : " with the suffix (in French), "Mardi 1 : " without; reminders
+// and calendar events alike.
 QString enteteSeptJours(QDate date, const QLocale& locale, bool suffixe);

@@ -6,6 +6,7 @@
 #include "editing/FenetreEdition.h"
 #include "i18n/Messages.h"
 #include "main/ClicClavier.h"
+#include "main/SuiviCadre.h"
 #include "platform/Dialogues.h"
 #include "prefs/PaletteApparence.h"
 #include "prefs/Preferences.h"
@@ -40,13 +41,14 @@ frm7jours::~frm7jours() = default;
 
 void frm7jours::place()
 {
-    const QScreen* ecran = screen();
-    if (!ecran)
-        return;
-    const QRect zone = ecran->geometry();
-    const QRect principale = hote_.geometriePrincipale();
-    const int largeur = isVisible() ? frameGeometry().width() : width();
-    move(zone.x() + std::max(0, zone.width() - principale.width() - largeur), principale.y());
+    // By its frame, also once the window manager has put one round it.
+    SuiviCadre::place(*this, [this](const QSize& exterieur) {
+        const QScreen* ecran = screen();
+        const QRect zone = ecran ? ecran->geometry() : QRect();
+        const QRect principale = hote_.geometriePrincipale();
+        return QPoint(zone.x() + std::max(0, zone.width() - principale.width() - exterieur.width()),
+                      principale.y());
+    });
 }
 
 void frm7jours::ouvre()
@@ -70,8 +72,6 @@ void frm7jours::ouvre()
         return;
     place();
     show();
-    // Once shown, its frame counts in the place.
-    place();
 }
 
 void frm7jours::getNext7()

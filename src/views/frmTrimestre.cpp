@@ -7,6 +7,7 @@
 #include "editing/SaisieJourMois.h"
 #include "i18n/Messages.h"
 #include "main/ClicClavier.h"
+#include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -184,15 +185,24 @@ void frmTrimestre::ouvre(bool septJoursOuvert)
     if (maximisee) {
         showMaximized();
     } else {
+        // Placed by its frame before it shows, and again when the window
+        // manager's frame comes, so that its caption stays on the screen.
+        SuiviCadre::surCadre(*this, [this] { place(); });
         show();
-        if (const QScreen* ecran = screen()) {
-            const QRect zone = ecran->availableGeometry();
-            move(zone.x() + zone.width() - frameGeometry().width(), zone.y());
-        }
     }
     ouvert_ = true;
     raise();
     activateWindow();
+}
+
+void frmTrimestre::place()
+{
+    // Maximised, the window manager places it.
+    const QScreen* ecran = screen();
+    if (!ecran || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect zone = ecran->availableGeometry();
+    move(zone.x() + zone.width() - frameGeometry().width(), zone.y());
 }
 
 void frmTrimestre::charge(bool rechargement)
@@ -307,7 +317,11 @@ void frmTrimestre::changeAnnee(int pas)
 
 void frmTrimestre::afficheTrimestre()
 {
-    rappels_ = p_.rappels && p_.nbRappels() > 0 ? p_.rappels->litRappels() : QList<Rappel>();
+    // As written: a reminder of a day its month lacks stays in that day's
+    // hidden row, not on the day it rolls to.
+    rappels_ = p_.rappels && p_.nbRappels() > 0
+                   ? p_.rappels->litRappels(MagasinRappels::Dates::Gardees)
+                   : QList<Rappel>();
     grille_ = Trimestre::afficheTrimestre(rappels_, etat_.anneeTrimestre, etat_.trimestreAffiche,
                                           aujourdhui_, p_.locale, p_.messages);
     colonneChoisie_ = rangeeChoisie_ = -1;
@@ -624,6 +638,12 @@ void frmTrimestre::setBoutonsTrimestre(bool va)
         b->setEnabled(va);
     ui_->cmdFin->setEnabled(va);
     ui_->lisTe->setEnabled(va);
+    // The panel covers some days, and the grid waits while it is open: Tab
+    // goes round the panel and what stays in sight.
+    for (const auto& colonne : eti_) {
+        for (QLabel* texte : colonne)
+            texte->setFocusPolicy(va ? Qt::TabFocus : Qt::NoFocus);
+    }
     if (va) {
         p_.edition.saisie.editionEnCours = false;
         edition_ = {};

@@ -53,6 +53,8 @@ protected:
 private:
     void creeGrille();
     void creeMenu();
+    // Its frame's top against the top of the screen, its right against the right.
+    void place();
     void charge(bool rechargement);
     void appliqueTextes();
     void cmdTrim_Click(int trimestre);

@@ -39,6 +39,7 @@ private slots:
     void editionCadreAnnulee();
     void editionCadreAujourdhui();
     void editionCadre29FevrierSansQuestion();
+    void editionCadreDateImpossible();
     void confirmationEffacement_data();
     void confirmationEffacement();
 };
@@ -137,6 +138,27 @@ void TestCadre::editionCadre29FevrierSansQuestion()
     QTRY_VERIFY(!f);
     QCOMPARE(banc.lignesFichier(), QStringList{QStringLiteral("29/02 - Léon à Noël")});
     QVERIFY(banc.hote.appels.contains(QStringLiteral("activeCmdNext(false)")));
+}
+
+void TestCadre::editionCadreDateImpossible()
+{
+    Banc banc(kListe);
+    QPointer<frmEditCadre> f = ouvreCadre(banc, 2, 10, 3, QStringLiteral("Paul"));
+    auto* ok = f->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    boite(f, 0)->clear();
+    QTest::keyClicks(boite(f, 0), QStringLiteral("30"));
+    boite(f, 1)->clear();
+    QTest::keyClicks(boite(f, 1), QStringLiteral("2"));
+    QCOMPARE(banc.pt.dialogues.boites.size(), 1);
+    QCOMPARE(banc.pt.dialogues.boites[0].texte,
+             QStringLiteral("Le mois de février n'a pas 30 jours..."));
+    QCOMPARE(boite(f, 0)->text(), QStringLiteral("30"));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(f->findChild<QPlainTextEdit*>(QStringLiteral("txt_2")), Qt::Key_Return);
+    QVERIFY(f);
+    QCOMPARE(banc.lignesFichier(), kListe);
+    f->reject();
+    QTRY_VERIFY(!f);
 }
 
 void TestCadre::confirmationEffacement_data()

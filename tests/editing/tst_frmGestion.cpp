@@ -66,6 +66,8 @@ private slots:
     void edition();
     void editionAnnulee();
     void affichagesEdition();
+    void editionDateImpossible_data();
+    void editionDateImpossible();
     void efface_data();
     void efface();
     void effacePremier();
@@ -224,6 +226,56 @@ void TestFrmGestion::affichagesEdition()
     QCOMPARE(boite(e, 1)->text(), QString());
     QVERIFY(!e->findChild<QPushButton*>(QStringLiteral("cmdOK"))->isEnabled());
     e->reject();
+}
+
+void TestFrmGestion::editionDateImpossible_data()
+{
+    QTest::addColumn<QString>("mois");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("31 avril") << "04"
+                              << "En avril il n'y a pas 31 jours..."
+                              << "30"
+                              << "30/04 - Fête nationale";
+    QTest::newRow("31 novembre") << "11"
+                                 << "En novembre il n'y a pas 31 jours..."
+                                 << "1"
+                                 << "01/11 - Fête nationale";
+}
+
+// Day 31, then a month of 30 days: the boxes keep both to be put right,
+// and the reminder cannot be confirmed with them.
+void TestFrmGestion::editionDateImpossible()
+{
+    QFETCH(QString, mois);
+    QFETCH(QString, message);
+    QFETCH(QString, correction);
+    QFETCH(QString, ligne);
+    Gestion g;
+    QPointer<frmEdit> e = g.edite(4);
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    auto* ok = e->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* texte = e->findChild<QPlainTextEdit*>(QStringLiteral("txt_2"));
+    boite(e, 0)->clear();
+    QTest::keyClicks(boite(e, 0), QStringLiteral("31"));
+    boite(e, 1)->clear();
+    QTest::keyClicks(boite(e, 1), mois);
+    QCOMPARE(g.boites().size(), 1);
+    QCOMPARE(g.boites()[0].texte, message);
+    QCOMPARE(boite(e, 0)->text(), QStringLiteral("31"));
+    QCOMPARE(boite(e, 1)->text(), mois);
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(texte, Qt::Key_Return);
+    QVERIFY(e);
+    QCOMPARE(g.banc.lignesFichier(), kListe);
+    boite(e, 0)->clear();
+    QTest::keyClicks(boite(e, 0), correction);
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(texte, Qt::Key_Return);
+    QTRY_VERIFY(!e);
+    QVERIFY(g.banc.lignesFichier().contains(ligne));
+    QVERIFY(!g.banc.lignesFichier().contains(kListe[4]));
 }
 
 void TestFrmGestion::efface_data()

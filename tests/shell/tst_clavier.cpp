@@ -88,6 +88,18 @@ QRect dansFenetre(const QWidget* w)
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
+// What shows of a control: its rectangle in the window, cut by each of its
+// parents and by the window's own.
+QRect partieVisible(const QWidget* w)
+{
+    QRect r = dansFenetre(w);
+    for (const QWidget* p = w; !p->isWindow();) {
+        p = p->parentWidget();
+        r &= dansFenetre(p);
+    }
+    return r;
+}
+
 // A step of Tab that goes back: to a control wholly above and to the left,
 // or to the left along the same line.
 bool recule(const QWidget* de, const QWidget* vers)
@@ -142,6 +154,14 @@ void TestClavier::fenetres()
             oublies << nom(w);
     }
     QVERIFY2(oublies.isEmpty(), qPrintable(u"out of reach: "_qs + oublies.join(u' ')));
+    // Tab never stops where nobody can see.
+    QStringList invisibles;
+    for (const QWidget* w : tour) {
+        if (partieVisible(w).isEmpty())
+            invisibles << nom(w);
+    }
+    QVERIFY2(invisibles.isEmpty(),
+             qPrintable(u"Tab stops outside the window: "_qs + invisibles.join(u' ')));
     // From top to bottom, and left to right along a line, as the form reads.
     const QStringList enArriere = reculs(tour);
     QVERIFY2(enArriere.isEmpty(), qPrintable(u"Tab goes back: "_qs + enArriere.join(u", ")));

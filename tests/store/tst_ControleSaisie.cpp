@@ -26,6 +26,19 @@ struct Banc
     ControleSaisie controle;
 };
 
+// The one box that says why the date does not exist; none when `texte` is empty.
+void verifieDateImpossibleSignalee(const Banc& b, const QString& texte)
+{
+    if (texte.isEmpty()) {
+        QVERIFY(b.dialogues.boites.isEmpty());
+        return;
+    }
+    QCOMPARE(b.dialogues.boites.size(), 1);
+    QCOMPARE(b.dialogues.boites[0].texte, texte);
+    QCOMPARE(b.dialogues.boites[0].titre, u"Petite impossibilité"_qs);
+    QVERIFY(!b.dialogues.boites[0].estQuestion);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(AppelantDate)
@@ -48,6 +61,8 @@ private slots:
     void vingtNeufFevrierLe1erMars();
     void controleSaisieRappel_data();
     void controleSaisieRappel();
+    void saisieDateImpossibleRefusee_data();
+    void saisieDateImpossibleRefusee();
 };
 
 void TestControleSaisie::controleChiffres_data()
@@ -99,14 +114,7 @@ void TestControleSaisie::dateImpossible()
     AffichageDate affichage;
     QVERIFY(!b.controle.controleDateSaisie(AppelantDate::Ajout, jour, mois, affichage));
     QVERIFY(!affichage.afficher);
-    if (texte.isEmpty()) {
-        QVERIFY(b.dialogues.boites.isEmpty());
-        return;
-    }
-    QCOMPARE(b.dialogues.boites.size(), 1);
-    QCOMPARE(b.dialogues.boites[0].texte, texte);
-    QCOMPARE(b.dialogues.boites[0].titre, u"Petite impossibilité"_qs);
-    QVERIFY(!b.dialogues.boites[0].estQuestion);
+    verifieDateImpossibleSignalee(b, texte);
 }
 
 void TestControleSaisie::jourEtDelai_data()
@@ -306,6 +314,43 @@ void TestControleSaisie::controleSaisieRappel()
                               "Voulez-vous qu'il soit remplacé par 2 tirets ?"_qs);
     else
         QCOMPARE(boite.texte, u"\"&&\" = NON, NO, NEIN !"_qs);
+}
+
+void TestControleSaisie::saisieDateImpossibleRefusee_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("jour");
+    QTest::addColumn<QString>("mois");
+    QTest::addColumn<bool>("accepte");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("31 avril") << u"Fête"_qs << u"31"_qs << u"4"_qs << false
+                              << u"En avril il n'y a pas 31 jours..."_qs;
+    QTest::newRow("31 juin, deux chiffres")
+        << u"Fête"_qs << u"31"_qs << u"06"_qs << false << u"En juin il n'y a pas 31 jours..."_qs;
+    QTest::newRow("30 février") << u"Fête"_qs << u"30"_qs << u"2"_qs << false
+                                << u"Le mois de février n'a pas 30 jours..."_qs;
+    // The date is refused before the text is looked at: no question.
+    QTest::newRow("31 novembre, deux lignes") << u"A\nB"_qs << u"31"_qs << u"11"_qs << false
+                                              << u"En novembre il n'y a pas 31 jours..."_qs;
+    QTest::newRow("jour vide") << u"Fête"_qs << QString() << u"4"_qs << false << QString();
+    // 29 February exists: stored as such in any year.
+    QTest::newRow("29 février, année commune")
+        << u"Léa"_qs << u"29"_qs << u"2"_qs << true << QString();
+    QTest::newRow("30 avril") << u"Fête"_qs << u"30"_qs << u"4"_qs << true << QString();
+}
+
+// Confirming never lets a date that does not exist through, whatever the
+// boxes hold (10 March 2015: the next 29 February is in 2016).
+void TestControleSaisie::saisieDateImpossibleRefusee()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, jour);
+    QFETCH(QString, mois);
+    QFETCH(bool, accepte);
+    QFETCH(QString, message);
+    Banc b;
+    QCOMPARE(b.controle.controleSaisieRappel(texte, jour, mois), accepte);
+    verifieDateImpossibleSignalee(b, message);
 }
 
 QTEST_GUILESS_MAIN(TestControleSaisie)

@@ -124,6 +124,8 @@ private slots:
     void recodageGardeUneCopie();
     void regle29Fevrier();
     void ligneHorsDuMoisGardeLesPositions();
+    void dateImpossibleGardee_data();
+    void dateImpossibleGardee();
     void changements();
     void changeCles();
     void effacerLeDernier();
@@ -346,6 +348,48 @@ void TestMagasinRappels::ligneHorsDuMoisGardeLesPositions()
     QVERIFY(
         b.magasin.supprimeRappel(int(b.magasin.lisRappel.indexOf(u"14/02 - x hors du mois"_qs))));
     QCOMPARE(b.lignes(), QStringList{u"10/02 - y"_qs});
+}
+
+void TestMagasinRappels::dateImpossibleGardee_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    const QByteArray trie("30/02 - Trente\r\n31/04 - Fin avril\r\n01/05 - Muguet\r\n");
+    QTest::newRow("trié: rien à réécrire") << trie << trie;
+    QTest::newRow("en désordre: trié, dates gardées")
+        << QByteArray("01/05 - Muguet\r\n31/04 - Fin avril\r\n30/02 - Trente\r\n") << trie;
+    QTest::newRow("réparé: séparateur changé, dates gardées")
+        << QByteArray("30.02 - Trente\r\n31/04 - Fin avril\r\n01.05 - Muguet\r\n") << trie;
+}
+
+// A date that does not exist, written by an earlier version or by hand,
+// stays in the file as it is: no start moves it to the day it rolls to.
+void TestMagasinRappels::dateImpossibleGardee()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    Banc b;
+    b.place(avant);
+    QCOMPARE(b.demarre(), 3);
+    QCOMPARE(b.contenu(), apres);
+    QCOMPARE(b.magasin.lisABC.items(),
+             (QStringList{u"02/30 - Trente"_qs, u"04/31 - Fin avril"_qs, u"05/01 - Muguet"_qs}));
+    verifieCoherence(b);
+    // A second start, and a change of another reminder, keep it too.
+    QCOMPARE(b.demarre(), 3);
+    QVERIFY(b.magasin.ajouteRappel(u"14"_qs, u"07"_qs, u"Bal"_qs));
+    QCOMPARE(b.contenu(), apres + "14/07 - Bal\r\n");
+    verifieCoherence(b);
+    // Dated where it rolls to, or read as written.
+    const QList<Rappel> dates = b.magasin.litRappels();
+    QCOMPARE(dates[1].jour, 1);
+    QCOMPARE(dates[1].mois, 5);
+    const QList<Rappel> gardees = b.magasin.litRappels(MagasinRappels::Dates::Gardees);
+    QCOMPARE(gardees[0].jour, 30);
+    QCOMPARE(gardees[0].mois, 2);
+    QCOMPARE(gardees[1].jour, 31);
+    QCOMPARE(gardees[1].mois, 4);
+    QCOMPARE(gardees[1].texte, u"Fin avril"_qs);
 }
 
 void TestMagasinRappels::changements()

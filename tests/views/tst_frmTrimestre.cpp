@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -22,10 +23,13 @@ const QStringList kJuillet{
     QStringLiteral("02/08 - Rentrée"),
 };
 
-// The quarter view of a started program, today Saturday 1 March 2014.
+// The quarter view of a started program, today Saturday 1 March 2014 unless
+// told otherwise.
 struct Vue
 {
-    explicit Vue(const QStringList& lignes, bool septJours = false) : banc(lignes)
+    explicit Vue(const QStringList& lignes, bool septJours = false,
+                 QDate aujourdhui = QDate(2014, 3, 1))
+        : banc(lignes, aujourdhui)
     {
         v.ouvre(septJours);
         QVERIFY(QTest::qWaitForWindowExposed(&v));
@@ -136,6 +140,11 @@ private slots:
     void effaceCochees();
     void annulations_data();
     void annulations();
+    void dateImpossibleJamaisConfirmee_data();
+    void dateImpossibleJamaisConfirmee();
+    void dateImpossibleDejaEnregistree();
+    void tabulationPanneauOuvert();
+    void place();
     void accessibilite();
     void fermeture_data();
     void fermeture();
@@ -470,6 +479,114 @@ void TestFrmTrimestre::annulations()
         QVERIFY(t.v.isVisible());
     }
     QCOMPARE(t.octets(), avant);
+}
+
+void TestFrmTrimestre::dateImpossibleJamaisConfirmee_data()
+{
+    QTest::addColumn<QString>("jour");
+    QTest::addColumn<QString>("mois");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("31 avril") << "31"
+                              << "4"
+                              << "En avril il n'y a pas 31 jours..."
+                              << "30"
+                              << "30/04 - Fête";
+    QTest::newRow("30 février") << "30"
+                                << "2"
+                                << "Le mois de février n'a pas 30 jours..."
+                                << "28"
+                                << "28/02 - Fête";
+}
+
+// On 10 July 2014 the reminder of 15 July is given a date that does not
+// exist: the boxes keep it to be put right, but neither OK nor Enter stores it.
+void TestFrmTrimestre::dateImpossibleJamaisConfirmee()
+{
+    QFETCH(QString, jour);
+    QFETCH(QString, mois);
+    QFETCH(QString, message);
+    QFETCH(QString, correction);
+    QFETCH(QString, ligne);
+    Vue t({QStringLiteral("15/07 - Fête")}, false, QDate(2014, 7, 10));
+    const QByteArray avant = t.octets();
+    QTest::mouseDClick(t.texte('A', 14), Qt::LeftButton);
+    QWidget* panneau = t.w<QWidget>(QStringLiteral("picEdit"));
+    QVERIFY(panneau->isVisible());
+    t.tapeBoite(0, jour);
+    t.tapeBoite(1, mois);
+    QCOMPARE(t.boites().size(), 1);
+    QCOMPARE(t.boites()[0].texte, message);
+    QCOMPARE(t.boites()[0].titre, QStringLiteral("Petite impossibilité"));
+    QCOMPARE(t.boite(0)->text(), jour);
+    QCOMPARE(t.boite(1)->text(), mois);
+    QVERIFY(!t.bouton("cmdOK")->isEnabled());
+    QTest::keyClick(t.boite(0), Qt::Key_Return);
+    QTest::keyClick(t.txt2(), Qt::Key_Return);
+    QVERIFY(panneau->isVisible());
+    QCOMPARE(t.octets(), avant);
+    // Put right, it is stored.
+    t.tapeBoite(0, correction);
+    QVERIFY(t.bouton("cmdOK")->isEnabled());
+    QTest::keyClick(t.txt2(), Qt::Key_Return);
+    QVERIFY(!panneau->isVisible());
+    QCOMPARE(t.banc.lignesFichier(), QStringList{ligne});
+}
+
+// 31 April, written so by an earlier version: the start leaves the file as
+// it is, and the view keeps it in the hidden row of 31 April, not on 1 May.
+void TestFrmTrimestre::dateImpossibleDejaEnregistree()
+{
+    const QStringList lignes{QStringLiteral("31/04 - Fin avril"), QStringLiteral("01/05 - Muguet")};
+    Vue t(lignes);
+    QCOMPARE(t.banc.lignesFichier(), lignes);
+    t.trimestre(1);
+    QVERIFY(!t.texte('A', 30)->isVisible());
+    QCOMPARE(t.texte('B', 0)->text(), QStringLiteral("Muguet"));
+    QTest::mouseClick(t.texte('B', 0), Qt::LeftButton);
+    QVERIFY(!t.lisTe()->isVisible());
+    QCOMPARE(t.w(QStringLiteral("etiNB"))->text(), QStringLiteral("2"));
+}
+
+// While the panel is open, Tab goes round it and the controls still in
+// sight, never to a day the panel covers.
+void TestFrmTrimestre::tabulationPanneauOuvert()
+{
+    Vue t(kJuillet);
+    t.trimestre(2);
+    QTest::mouseDClick(t.texte('A', 12), Qt::LeftButton);
+    QWidget* panneau = t.w<QWidget>(QStringLiteral("picEdit"));
+    QVERIFY(panneau->isVisible());
+    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QStringList sous;
+    QWidget* focus = t.boite(0);
+    for (int pas = 0; pas < 300; ++pas) {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (focus == t.boite(0))
+            break;
+        const QRect place(focus->mapTo(&t.v, QPoint(0, 0)), focus->size());
+        if (!panneau->isAncestorOf(focus) && panneau->geometry().contains(place))
+            sous << focus->objectName();
+    }
+    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QVERIFY2(sous.isEmpty(), qPrintable(sous.join(u' ')));
+    // Closed, the grid is reached again.
+    t.bouton("cmdAnnule")->click();
+    QVERIFY(t.texte('A', 12)->focusPolicy() & Qt::TabFocus);
+}
+
+// Its frame against the top and right of the screen, caption and buttons
+// within reach, also once a window manager has framed it.
+void TestFrmTrimestre::place()
+{
+    Vue t({QStringLiteral("05/03 - Dîner")});
+    const QRect zone = t.v.screen()->availableGeometry();
+    QTRY_COMPARE(t.v.frameGeometry().top(), zone.top());
+    QTRY_COMPARE(t.v.frameGeometry().right(), zone.right());
+    QVERIFY(t.v.geometry().top() >= zone.top());
 }
 
 void TestFrmTrimestre::accessibilite()

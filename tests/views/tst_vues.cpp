@@ -105,6 +105,17 @@ void TestVues::getNext7_data()
         << zero << QDate(2014, 5, 25)
         << entree("Samedi 24 : ", "Avant") + entree("Dimanche 25 : ", "Fête des mères") +
                entree("Mardi 27 : ", "Après");
+    // Pentecost takes 25 May 2042: Mother's day on Sunday 1 June, written as
+    // a reminder of that day is.
+    QTest::newRow("fête des mères le 1er, un rappel le même jour")
+        << QDate(2042, 5, 29) << QList<Rappel>{rappel(1, 6, "Anniversaire de Léa")} << 1 << zero
+        << QDate(2042, 6, 1)
+        << entree("Dimanche 1er : ", "Fête des mères") +
+               entree("Dimanche 1er : ", "Anniversaire de Léa");
+    QTest::newRow("fête des mères le 1er, rappel après")
+        << QDate(2042, 5, 29) << QList<Rappel>{rappel(3, 6, "Dentiste")} << 1 << zero
+        << QDate(2042, 6, 1)
+        << entree("Dimanche 1er : ", "Fête des mères") + entree("Mardi 3 : ", "Dentiste");
     QTest::newRow("fête des mères dans plus de 7 jours")
         << QDate(2014, 5, 16) << QList<Rappel>{rappel(31, 12, "Loin")} << 1 << zero
         << QDate(2014, 5, 25) << QStringList();
