@@ -103,18 +103,20 @@ bool getInfosUser(Programme& p)
     Dialogues& dialogues = p.plateforme.dialogues;
     if (!ControleRegional::verifieOrdre(dialogues, p.messages, p.prefs, p.regional.jourAvantMois))
         return false;
-    if (p.regional.sepDateRemplace) {
-        ControleRegional::signaleSeparateurRemplace(dialogues, p.messages, p.prefs);
-        return true;
+    // The system's own separator is asked about, even when "/" stands in
+    // for it in the reminder file.
+    const QString separateur = p.regional.separateurSysteme();
+    if (!ControleRegional::estSeparateurConnu(separateur) &&
+        !ControleRegional::separateurAccepte(p.prefs, p.reglages)) {
+        const bool continuer = ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs,
+                                                                p.reglages, separateur);
+        ecritRapportDiagnostic(p);
+        if (!continuer)
+            return false;
     }
-    if (ControleRegional::estSeparateurConnu(p.regional.sepDate))
-        return true;
-    if (ControleRegional::separateurAccepte(p.prefs))
-        return true;
-    const bool continuer =
-        ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs, p.regional.sepDate);
-    ecritRapportDiagnostic(p);
-    return continuer;
+    if (p.regional.sepDateRemplace)
+        ControleRegional::signaleSeparateurRemplace(dialogues, p.messages, p.reglages);
+    return true;
 }
 
 void ecritRapportDiagnostic(Programme& p)
