@@ -12,6 +12,8 @@
 #include "shell/ControleRegional.h"
 #include "shell/Programme.h"
 
+#include <QDir>
+
 FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos)
 {
     FaitsSysteme f;
@@ -119,7 +121,7 @@ bool getInfosUser(Programme& p)
     return true;
 }
 
-void ecritRapportDiagnostic(Programme& p)
+bool ecritRapportDiagnostic(Programme& p, FichierTexte::Erreur* erreur)
 {
     Horloge& horloge = p.plateforme.horloge;
     const DonneesRapport donnees{p.faits,
@@ -134,8 +136,8 @@ void ecritRapportDiagnostic(Programme& p)
                                  p.messages.texte(u"Msg/23"),
                                  p.messages.texte(u"Msg/24")};
     const QString chemin = p.chemins.dossierDonnees + Diagnostic::nomFichier;
-    if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees)))
-        return;
+    if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees), erreur))
+        return false;
     QString echec = p.messages.texte(u"Erreur/2");
     echec.replace(QStringLiteral("%%"), chemin);
     Dialogues& dialogues = p.plateforme.dialogues;
@@ -143,4 +145,19 @@ void ecritRapportDiagnostic(Programme& p)
         chemin, [&dialogues, texte = chemin + u' ' + echec + QStringLiteral(". ")] {
             dialogues.message(texte, QString(), Dialogues::Icone::Aucune);
         });
+    return true;
+}
+
+void rapportALaDemande(Programme& p)
+{
+    p.faits = collecteInfosSysteme(p.locale, p.plateforme.infos);
+    FichierTexte::Erreur erreur;
+    if (ecritRapportDiagnostic(p, &erreur))
+        return;
+    QString texte = p.messages.texte(u"Nuvaldo/172");
+    texte.replace(QStringLiteral("%%"),
+                  QDir::toNativeSeparators(p.chemins.dossierDonnees + Diagnostic::nomFichier));
+    if (!erreur.description.isEmpty())
+        texte += u'\n' + erreur.description;
+    p.plateforme.dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
 }
