@@ -12,6 +12,8 @@
 #include "shell/ControleRegional.h"
 #include "shell/Programme.h"
 
+#include <QDir>
+
 FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos)
 {
     FaitsSysteme f;
@@ -103,21 +105,23 @@ bool getInfosUser(Programme& p)
     Dialogues& dialogues = p.plateforme.dialogues;
     if (!ControleRegional::verifieOrdre(dialogues, p.messages, p.prefs, p.regional.jourAvantMois))
         return false;
-    if (p.regional.sepDateRemplace) {
-        ControleRegional::signaleSeparateurRemplace(dialogues, p.messages, p.prefs);
-        return true;
+    // The system's own separator is asked about, even when "/" stands in
+    // for it in the reminder file.
+    const QString separateur = p.regional.separateurSysteme();
+    if (!ControleRegional::estSeparateurConnu(separateur) &&
+        !ControleRegional::separateurAccepte(p.prefs, p.reglages)) {
+        const bool continuer = ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs,
+                                                                p.reglages, separateur);
+        ecritRapportDiagnostic(p);
+        if (!continuer)
+            return false;
     }
-    if (ControleRegional::estSeparateurConnu(p.regional.sepDate))
-        return true;
-    if (ControleRegional::separateurAccepte(p.prefs))
-        return true;
-    const bool continuer =
-        ControleRegional::SepDateInconnu(dialogues, p.messages, p.prefs, p.regional.sepDate);
-    ecritRapportDiagnostic(p);
-    return continuer;
+    if (p.regional.sepDateRemplace)
+        ControleRegional::signaleSeparateurRemplace(dialogues, p.messages, p.reglages);
+    return true;
 }
 
-void ecritRapportDiagnostic(Programme& p)
+bool ecritRapportDiagnostic(Programme& p, FichierTexte::Erreur* erreur)
 {
     Horloge& horloge = p.plateforme.horloge;
     const DonneesRapport donnees{p.faits,
@@ -132,8 +136,8 @@ void ecritRapportDiagnostic(Programme& p)
                                  p.messages.texte(u"Msg/23"),
                                  p.messages.texte(u"Msg/24")};
     const QString chemin = p.chemins.dossierDonnees + Diagnostic::nomFichier;
-    if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees)))
-        return;
+    if (!FichierTexte::ecrit(p.ecritures, chemin, texteRapportDiagnostic(donnees), erreur))
+        return false;
     QString echec = p.messages.texte(u"Erreur/2");
     echec.replace(QStringLiteral("%%"), chemin);
     Dialogues& dialogues = p.plateforme.dialogues;
@@ -141,4 +145,19 @@ void ecritRapportDiagnostic(Programme& p)
         chemin, [&dialogues, texte = chemin + u' ' + echec + QStringLiteral(". ")] {
             dialogues.message(texte, QString(), Dialogues::Icone::Aucune);
         });
+    return true;
+}
+
+void rapportALaDemande(Programme& p)
+{
+    p.faits = collecteInfosSysteme(p.locale, p.plateforme.infos);
+    FichierTexte::Erreur erreur;
+    if (ecritRapportDiagnostic(p, &erreur))
+        return;
+    QString texte = p.messages.texte(u"Nuvaldo/172");
+    texte.replace(QStringLiteral("%%"),
+                  QDir::toNativeSeparators(p.chemins.dossierDonnees + Diagnostic::nomFichier));
+    if (!erreur.description.isEmpty())
+        texte += u'\n' + erreur.description;
+    p.plateforme.dialogues.message(texte, QString(), Dialogues::Icone::Avertissement);
 }

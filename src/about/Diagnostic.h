@@ -7,6 +7,9 @@
 #include <QString>
 
 class InfosSysteme;
+namespace FichierTexte {
+struct Erreur;
+}
 struct Chemins;
 struct EtatLangue;
 struct ReglagesRegionaux;
@@ -66,5 +69,10 @@ void getMoreInfos(Programme& p);
 // The regional check at each load; false when the user chose to stop.
 bool getInfosUser(Programme& p);
 
-// Writes Infos_Nuvaldo.txt and asks the desktop to open it.
-void ecritRapportDiagnostic(Programme& p);
+// Writes Infos_Nuvaldo.txt and asks the desktop to open it; false, and
+// `erreur` set, when the report could not be written.
+bool ecritRapportDiagnostic(Programme& p, FichierTexte::Erreur* erreur = nullptr);
+
+// The report the user asks for (the about window): the system facts as
+// they are now, written and opened; a report that cannot be written is said.
+void rapportALaDemande(Programme& p);

@@ -4,6 +4,7 @@
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "i18n/Messages.h"
+#include "main/AjustePolice.h"
 #include "main/ClicClavier.h"
 #include "main/Dialogue.h"
 #include "main/Images.h"
@@ -61,7 +62,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     const Messages& m = p_.messages;
     const JeuCouleurs& c = p_.couleurs;
     peintCouleur(this, QPalette::Window, c.couleurFond);
-    for (QPushButton* b : {ui_->cmdAide, ui_->cmdOK, ui_->cmdLogs})
+    for (QPushButton* b : {ui_->cmdAide, ui_->cmdRapport, ui_->cmdOK, ui_->cmdLogs})
         peintCouleur(b, QPalette::Button, c.couleurBoutons);
     peintCouleur(ui_->etiTitreListe, QPalette::Window, c.couleurCadre);
 
@@ -73,12 +74,16 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     ui_->etiCoucou->setText(m.litALUsage(u"About/3"));
     ui_->cmdAide->setText(m.litALUsage(u"About/4"));
     ui_->cmdOK->setText(m(u"About/5"));
+    ui_->cmdRapport->setText(m(u"Nuvaldo/170"));
+    ui_->cmdRapport->setToolTip(infobulle(m(u"Nuvaldo/171")));
     ui_->cmdLogs->setText(m(u"Nuvaldo/120"));
     for (QLabel* lien : {ui_->etiAdresse1, ui_->etiEmail, ui_->Image1, ui_->Image2}) {
         lien->setCursor(Qt::PointingHandCursor);
         lien->installEventFilter(this);
         ClicClavier::rendsClicable(lien);
     }
+    // A caption that would be cut takes a smaller font instead.
+    ajustePolicesBoutons(*this);
     ui_->etiAdresse1->setAccessibleName(ui_->etiAdresse1->text());
     ui_->etiEmail->setAccessibleName(ui_->etiEmail->text());
     const qreal ratio = devicePixelRatioF();
@@ -91,6 +96,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
 
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmApropos::reject);
     connect(ui_->cmdAide, &QPushButton::clicked, this, [this] { hote_.ouvreAide(); });
+    connect(ui_->cmdRapport, &QPushButton::clicked, this, [this] { rapportALaDemande(p_); });
     connect(ui_->cmdLogs, &QPushButton::clicked, this, &frmApropos::cmdLogs_Click);
     connect(ui_->lisTraducteurs, &QListWidget::itemClicked, this,
             &frmApropos::lisTraducteurs_Click);
@@ -104,7 +110,7 @@ frmApropos::frmApropos(Programme& programme, HoteDialogue& hote, QRect principal
     ClicClavier::ordreTabulation({u.Image2, u.Image1, u.cmdLogs, u.etiAdresse1, u.etiEmail,
                                   u.imaF_0, u.imaF_1, u.imaF_2, u.imaF_3, u.imaF_4, u.imaF_5,
                                   u.imaF_6, u.imaF_7, u.imaF_8, u.imaF_9, u.lisTraducteurs,
-                                  u.cmdAide, u.cmdOK});
+                                  u.cmdAide, u.cmdRapport, u.cmdOK});
 
     timPat_->setObjectName(QStringLiteral("timPat"));
     timPat_->setInterval(kDelaiCoucou);

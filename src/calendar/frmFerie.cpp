@@ -4,6 +4,7 @@
 #include "core/HoteDialogue.h"
 #include "editing/FenetreEdition.h"
 #include "editing/SaisieJourMois.h"
+#include "main/AjustePolice.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -70,6 +71,7 @@ void frmFerie::appliqueTextes()
     ui_->etiM->setText(infobulle(m(u"Base/32")));
     ui_->etiLib->setText(infobulle(m(u"Fete/7")));
     ui_->cmdValider->setText(m(u"Alarme/10"));
+    ajustePolicesBoutons(*this);
     // What a screen reader says for the controls that show no text of their own.
     ui_->lisVariables->setAccessibleName(m(u"Fete/14"));
     ui_->lisFixes->setAccessibleName(m(u"Fete/15"));

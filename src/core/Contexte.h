@@ -32,8 +32,12 @@ struct ReglagesRegionaux
     QString sepHeure = QStringLiteral(":");
     bool jourAvantMois = true;
     // The short date had no separator the reminder file can hold (a blank,
-    // none at all): sepDate is then "/".
+    // none at all): sepDate is then "/", and sepDateSysteme the system's own
+    // (empty when it has none).
     bool sepDateRemplace = false;
+    QString sepDateSysteme;
+    // The separator the system's short date uses, whether or not it serves.
+    QString separateurSysteme() const { return sepDateRemplace ? sepDateSysteme : sepDate; }
 };
 
 // The language chosen at start and what depends on it.

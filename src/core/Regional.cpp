@@ -25,6 +25,7 @@ ReglagesRegionaux reglagesDepuisLocale(const QLocale& locale)
     const bool utilisable =
         r.sepDate.size() == 1 && r.sepDate[0].isPrint() && !r.sepDate[0].isSpace();
     if (!utilisable) {
+        r.sepDateSysteme = r.sepDate;
         r.sepDate = QStringLiteral("/");
         r.sepDateRemplace = true;
     }

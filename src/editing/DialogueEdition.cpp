@@ -4,6 +4,7 @@
 #include "FenetreEdition.h"
 #include "HoteEdition.h"
 #include "i18n/Messages.h"
+#include "main/AjustePolice.h"
 #include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmEdit.h"
@@ -27,6 +28,7 @@ DialogueEdition::DialogueEdition(SaisieJourMois::Editeur editeur, int largeur, P
     FenetreEdition::nommeBoites(ui_->txt_0, ui_->txt_1, ui_->txt_2, m);
     ui_->cmdOK->setText(m(u"About/5"));
     ui_->cmdAnnule->setText(m(u"Alarme/11"));
+    ajustePolicesBoutons(*this);
     // Entries 21 and 22 come with their blanks from the table.
     for (QWidget* w : {static_cast<QWidget*>(ui_->picJour), static_cast<QWidget*>(ui_->etiJour)})
         w->setToolTip(m(u"Tooltip/21"));

@@ -6,6 +6,7 @@
 #include "HoteEdition.h"
 #include "frmEdit.h"
 #include "i18n/Messages.h"
+#include "main/AjustePolice.h"
 #include "main/SuiviCadre.h"
 #include "main/Twips.h"
 #include "platform/Dialogues.h"
@@ -60,6 +61,7 @@ void frmGestion::appliqueTextes()
     ui_->cmdImport->setText(m(u"Gestion/4"));
     ui_->cmdFin->setText(m(u"Base/19"));
     ui_->etiTxt->setText(m(u"Gestion/6"));
+    ajustePolicesBoutons(*this);
 }
 
 void frmGestion::ouvre(int indexPremierAVenir)

@@ -331,6 +331,12 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des préférences %% ne peut pas être modifié : les changements des options et du "
      u"mémo ne seront pas enregistrés.",
      Lecture::AuChargement},
+    {u"Nuvaldo", 170, 64, u"&Rapport de diagnostic", Lecture::AuChargement},
+    {u"Nuvaldo", 171, 256,
+     u"Écrit le fichier Infos_Nuvaldo.txt, qui décrit les réglages régionaux de votre ordinateur, "
+     u"et l'ouvre",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 172, 256, u"Le rapport %% n'a pas pu être écrit.", Lecture::AuChargement},
 };
 
 } // namespace

@@ -258,8 +258,10 @@ void frmMain::appliqueTextes()
             continue;
         const bool infobulle = t.propriete == TexteControle::Propriete::Infobulle;
         o->setProperty(infobulle ? "toolTip" : "text", t.texte);
-        // A picture is named by its tooltip for a screen reader.
-        if (auto* image = qobject_cast<QLabel*>(o); infobulle && image && image->text().isEmpty())
+        // A picture, or a sign such as the memo's "X", is named by its tooltip
+        // for a screen reader, in the language just loaded. The frame is named
+        // by the reminder it shows; its tooltip, which describes it, follows.
+        if (auto* image = qobject_cast<QLabel*>(o); infobulle && image && image != ui_->etiRappel2)
             image->setAccessibleName(t.texte.trimmed());
     }
     ui_->cmdMask->setText(p_.options.minimiserAuLieuDeMasquer ? m(u"Base/26") : m(u"Base/11"));

@@ -13,6 +13,9 @@ public:
     virtual QString dossierApplication() const = 0;
     // Per-user writable data, without the program's own sub-folder; empty when unknown.
     virtual QString dossierDonneesUtilisateur() const = 0;
+    // The user's configuration folder (XDG config home), without the
+    // program's own sub-folder; empty when unknown.
+    virtual QString dossierConfiguration() const = 0;
     // Folder of the desktop's autostart entries.
     virtual QString dossierDemarrage() const = 0;
     // The program itself, as an autostart entry starts it.

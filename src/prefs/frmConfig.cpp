@@ -5,6 +5,7 @@
 #include "Preferences.h"
 #include "core/FichierTexte.h"
 #include "i18n/Messages.h"
+#include "main/AjustePolice.h"
 #include "main/Dialogue.h"
 #include "platform/Dossiers.h"
 #include "shell/Programme.h"
@@ -20,17 +21,6 @@ namespace {
 constexpr int kLargeur = 5145;
 constexpr int kHauteur = 4440;
 constexpr int kBordDroit = 60;
-
-// A check box whose caption would be cut takes a smaller font instead.
-void ajusteCase(QCheckBox* c)
-{
-    QFont police = c->font();
-    for (qreal taille = police.pointSizeF(); taille > 7 && c->sizeHint().width() > c->width();
-         taille -= 0.5) {
-        police.setPointSizeF(taille - 0.5);
-        c->setFont(police);
-    }
-}
 
 // The names in the order a sorted list shows them.
 QStringList trie(QStringList noms)
@@ -83,7 +73,6 @@ void frmConfig::remplit()
         c->setChecked(cases.value(option));
         // Transparent, on the window's skin colour.
         c->setAutoFillBackground(false);
-        ajusteCase(c);
     }
     ui_->cmdDemarrage->setText(m(u"Config/17"));
     ui_->etiApparence->setText(m(u"Base/6") + QStringLiteral(" : "));
@@ -112,6 +101,10 @@ void frmConfig::remplit()
     const bool avecLangues = !langues_.isEmpty();
     ui_->combLangue->setEnabled(avecLangues);
     ui_->etiLangue->setEnabled(avecLangues);
+    // A caption or name that would be cut takes a smaller font instead.
+    ajustePolicesBoutons(*this);
+    ajustePoliceListe(*ui_->combApparence);
+    ajustePoliceListe(*ui_->combLangue);
 
     p_.evenementsSuspendus = false;
     ouverture_ = etatActuel();

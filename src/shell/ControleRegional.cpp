@@ -5,16 +5,12 @@
 #include "platform/Dialogues.h"
 #include "prefs/FichierPreferences.h"
 #include "prefs/Preferences.h"
+#include "prefs/Reglages.h"
 
 namespace ControleRegional {
 
 namespace {
 const QString kLigne = QStringLiteral("\r\n");
-// Marks kept in the `nombre` of record 6, a blank separator reading back as
-// an empty text: the user accepted an unknown separator; the user was told
-// that "/" replaces the system's.
-constexpr qint16 kMarqueAccepte = 1;
-constexpr qint16 kMarqueRemplaceSignale = 2;
 } // namespace
 
 int ordreCourant(bool jourAvantMois)
@@ -67,33 +63,30 @@ QString titreSepDateInconnu(const Messages& m)
 }
 
 bool SepDateInconnu(Dialogues& dialogues, const Messages& m, FichierPreferences& prefs,
-                    const QString& sepDate)
+                    Reglages& reglages, const QString& sepDate)
 {
     const bool continuer = dialogues.question(texteSepDateInconnu(m), titreSepDateInconnu(m),
                                               Dialogues::Icone::Avertissement, true);
-    if (continuer)
-        prefs.modifie(Enreg::kSeparateurAccepte, [&](EnregPreference& e) {
-            e.texte = sepDate;
-            e.nombre = qint16(e.nombre | kMarqueAccepte);
-        });
+    if (continuer) {
+        prefs.modifie(Enreg::kSeparateurAccepte, [&](EnregPreference& e) { e.texte = sepDate; });
+        reglages.notesSeparateurInconnuAccepte();
+    }
     return continuer;
 }
 
-bool separateurAccepte(FichierPreferences& prefs)
+bool separateurAccepte(FichierPreferences& prefs, const Reglages& reglages)
 {
-    const EnregPreference e = prefs.lit(Enreg::kSeparateurAccepte);
-    return !e.texte.trimmed().isEmpty() || (e.nombre & kMarqueAccepte) != 0;
+    return !prefs.lit(Enreg::kSeparateurAccepte).texte.trimmed().isEmpty() ||
+           reglages.separateurInconnuAccepte();
 }
 
-void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages,
-                               FichierPreferences& prefs)
+void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages, Reglages& reglages)
 {
-    if ((prefs.lit(Enreg::kSeparateurAccepte).nombre & kMarqueRemplaceSignale) != 0)
+    if (reglages.separateurRemplaceSignale())
         return;
     dialogues.message(messages.texte(u"Nuvaldo/23"), messages.texte(u"Base/25"),
                       Dialogues::Icone::Information);
-    prefs.modifie(Enreg::kSeparateurAccepte,
-                  [](EnregPreference& e) { e.nombre = qint16(e.nombre | kMarqueRemplaceSignale); });
+    reglages.notesSeparateurRemplaceSignale();
 }
 
 bool verifieOrdre(Dialogues& dialogues, const Messages& m, FichierPreferences& prefs,

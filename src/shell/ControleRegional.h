@@ -5,6 +5,7 @@
 class Dialogues;
 class FichierPreferences;
 class Messages;
+class Reglages;
 
 // The warnings given when the regional settings no longer match the
 // reminder file.
@@ -22,17 +23,18 @@ bool alerteChgtSysteme(Dialogues& dialogues, const Messages& messages, FichierPr
 
 QString texteSepDateInconnu(const Messages& messages);
 QString titreSepDateInconnu(const Messages& messages);
-// Asks whether to go on with an unknown separator; Yes stores it as accepted.
+// Asks whether to go on with an unknown separator; Yes stores it as
+// accepted, in record 6 and in the settings (a blank one reads back empty
+// from the record).
 bool SepDateInconnu(Dialogues& dialogues, const Messages& messages, FichierPreferences& prefs,
-                    const QString& sepDate);
+                    Reglages& reglages, const QString& sepDate);
 
 // True once the user has accepted an unknown separator.
-bool separateurAccepte(FichierPreferences& prefs);
+bool separateurAccepte(FichierPreferences& prefs, const Reglages& reglages);
 
 // The system's short date has no separator a reminder line can hold, so
-// "/" is used: says so the first time only (a mark in record 6).
-void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages,
-                               FichierPreferences& prefs);
+// "/" is used: says so the first time only.
+void signaleSeparateurRemplace(Dialogues& dialogues, const Messages& messages, Reglages& reglages);
 
 // The order check: stores the order on first use, warns when it changed.
 // False when the user chose to stop.

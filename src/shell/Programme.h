@@ -7,10 +7,12 @@
 #include "i18n/Messages.h"
 #include "main/EtatNavigation.h"
 #include "moon/Lune.h"
+#include "platform/Dossiers.h"
 #include "platform/Plateforme.h"
 #include "prefs/Apparences.h"
 #include "prefs/FichierPreferences.h"
 #include "prefs/Preferences.h"
+#include "prefs/Reglages.h"
 #include "store/MagasinRappels.h"
 
 #include <QDate>
@@ -35,6 +37,8 @@ struct Programme
     // Read-only when the data folder cannot be written; every write asks it.
     FichierTexte::Ecritures ecritures;
     FichierPreferences prefs{ecritures};
+    // The program's own settings, which the preference records have no room for.
+    Reglages reglages{plateforme.dossiers.dossierConfiguration()};
     Options options;
     JeuCouleurs couleurs;
     QString nomApparence;

@@ -32,7 +32,6 @@ frm7jours::frm7jours(Programme& programme, EtatVues& etat, HoteVues& hote, QWidg
     ClicClavier::rendsClicable(ui_->etiClose);
     connect(ui_->chkStartOK, &QCheckBox::clicked, this, &frm7jours::chkStartOK_Click);
     connect(ui_->cmdBidon, &QPushButton::clicked, this, &frm7jours::reject);
-    ui_->cmdBidon->setAccessibleName(p_.messages(u"Base/33"));
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
 }
@@ -62,6 +61,8 @@ void frm7jours::ouvre()
     const QString fermer = m(u"Base/33");
     ui_->etiClose->setToolTip(infobulle(fermer));
     ui_->etiClose->setAccessibleName(fermer);
+    // Named at each opening: the window outlives a change of language.
+    ui_->cmdBidon->setAccessibleName(fermer);
     peintCouleur(this, QPalette::Window, c.couleurFond);
     // Drawn on the window's own colour.
     ui_->chkStartOK->setAutoFillBackground(false);

@@ -1,8 +1,10 @@
 #include "Accessibilite.h"
 #include "about/frmApropos.h"
 #include "about/frmLogiciels.h"
+#include "core/FichierTexte.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
+#include "shell/OuvertureFenetres.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -44,6 +46,8 @@ private slots:
     void drapeauEtLigne();
     void liens();
     void autresLogiciels();
+    void rapportALaDemande_data();
+    void rapportALaDemande();
     void nomsAccessibles();
     void captures_data();
     void captures();
@@ -217,6 +221,54 @@ void TestFrmApropos::autresLogiciels()
     QCOMPARE(controlesSansNom(l), QStringList());
     QTest::keyClick(l, Qt::Key_Escape);
     QTRY_VERIFY(!ouverte<frmLogiciels>());
+    QVERIFY(f->isVisible());
+    f->close();
+}
+
+void TestFrmApropos::rapportALaDemande_data()
+{
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::newRow("written") << false;
+    QTest::newRow("read-only run") << true;
+}
+
+// The diagnostic report made from the about window, whatever the regional
+// settings: written and handed to the desktop, or the user told why not.
+void TestFrmApropos::rapportALaDemande()
+{
+    QFETCH(bool, lectureSeule);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1));
+    QVERIFY(demarreAvecRappels(e));
+    // The system as it is when the report is asked for.
+    e.pt.infos.produit = QStringLiteral("Fedora Linux 40");
+    if (lectureSeule)
+        e.programme->ecritures.passeEnLectureSeule();
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    auto* bouton = f->findChild<QPushButton*>("cmdRapport");
+    QCOMPARE(bouton->text(), QStringLiteral("&Rapport de diagnostic"));
+    QCOMPARE(bouton->toolTip(),
+             QStringLiteral(" Écrit le fichier Infos_Nuvaldo.txt, qui décrit les réglages "
+                            "régionaux de votre ordinateur, et l'ouvre "));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    const QString chemin = e.donnees() + QStringLiteral("Infos_Nuvaldo.txt");
+    if (lectureSeule) {
+        QVERIFY(!QFile::exists(chemin));
+        QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+        QCOMPARE(e.pt.dialogues.boites.size(), 1);
+        QVERIFY2(e.pt.dialogues.boites.first().texte.startsWith(
+                     QStringLiteral("Le rapport ") + chemin +
+                     QStringLiteral(" n'a pas pu être écrit.\n")),
+                 qPrintable(e.pt.dialogues.boites.first().texte));
+    } else {
+        QCOMPARE(e.pt.shell.documentsOuverts, QStringList{chemin});
+        QVERIFY(e.pt.dialogues.boites.isEmpty());
+        const QStringList lignes = FichierTexte::litLignes(chemin);
+        QCOMPARE(lignes.first(), QStringLiteral("NUVALDO 1.0.0"));
+        QVERIFY(lignes.contains(QStringLiteral("Produit : Fedora Linux 40")));
+        QVERIFY(lignes.contains(QStringLiteral("NB2")));
+    }
     QVERIFY(f->isVisible());
     f->close();
 }

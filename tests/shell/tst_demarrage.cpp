@@ -335,7 +335,8 @@ void TestDemarrage::separateurInconnuUneSeuleFois()
 void TestDemarrage::separateurInutilisableRemplaceParBarre()
 {
     // The C locale writes its short date with blanks, which the file cannot
-    // hold at the separator's place: "/" is used, and the user told once.
+    // hold at the separator's place: "/" is used, and the user, once asked
+    // about the unknown separator, is told once.
     Essai e(QLocale::c());
     QVERIFY(QDir().mkpath(e.donnees()));
     QFile f(e.donnees() + "NUVALDO.NVD");
@@ -347,17 +348,19 @@ void TestDemarrage::separateurInutilisableRemplaceParBarre()
     QCOMPARE(e.programme->regional.sepDate, QStringLiteral("/"));
     QCOMPARE(e.programme->nbRappels(), 2);
     QCOMPARE(e.octets("NUVALDO.NVD"), QByteArray("14/07 - Fête\r\n25/12 - Noël\r\n"));
-    QCOMPARE(e.pt.dialogues.boites.size(), 1);
-    const auto& boite = e.pt.dialogues.boites.first();
+    QCOMPARE(e.pt.dialogues.boites.size(), 2);
+    QCOMPARE(e.pt.dialogues.boites.first().titre,
+             QStringLiteral("Nuvaldo - Séparateur de date inconnu"));
+    const auto& boite = e.pt.dialogues.boites.last();
     QCOMPARE(boite.titre, QStringLiteral("Information"));
     QCOMPARE(boite.icone, Dialogues::Icone::Information);
     QCOMPARE(boite.texte, QStringLiteral("Le séparateur de date de votre ordinateur ne peut pas "
                                          "servir dans le fichier des rappels : Nuvaldo y sépare "
                                          "le jour et le mois par « / »."));
-    QVERIFY(e.pt.shell.documentsOuverts.isEmpty());
+    QCOMPARE(e.pt.shell.documentsOuverts, QStringList{e.donnees() + "Infos_Nuvaldo.txt"});
 
     QCOMPARE(e.demarre(), IssueChargement::Pret);
-    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QCOMPARE(e.pt.dialogues.boites.size(), 2);
 }
 
 void TestDemarrage::localeSansLangueEnFrancais_data()

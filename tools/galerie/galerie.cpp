@@ -1,7 +1,8 @@
 // nuvaldo-galerie OUT_DIR [--date yyyy-MM-ddTHH:mm] [--apparence N] [NAME...]
 // Starts the program on the data folder of XDG_DATA_HOME at a fixed date,
 // opens each window of the table below as a user would (or only those
-// named), and saves OUT_DIR/NAME.png for each. Message boxes are answered
+// named), and saves OUT_DIR/NAME.png for each; a name ending in -FR, -UK,
+// -DE or -ES is the window in that language. Message boxes are answered
 // without showing, so that nothing waits for a click.
 #include "main/IconeSurvol.h"
 #include "main/frmMain.h"
@@ -71,7 +72,20 @@ struct Vue
     const char* nom;
     // Opens the window from the main window and returns it.
     std::function<QWidget*(frmMain&)> ouvre;
+    // The language the picture is taken in (its first identifier in
+    // LANG.TXT); 0: the one the program runs in.
+    qint32 langue = 0;
 };
+
+QWidget* ouvreApropos(frmMain& f)
+{
+    return icone(f, "imaApropos_0", "frmApropos");
+}
+
+QWidget* ouvreConfig(frmMain& f)
+{
+    return icone(f, "imaConfig_0", "frmConfig");
+}
 
 QWidget* trimestre(frmMain& f, int quart, bool maximise, bool liste)
 {
@@ -130,9 +144,9 @@ const QList<Vue> kVues{
          clic(a, "cmdOK");
          return &f;
      }},
-    {"frmConfig", [](frmMain& f) { return icone(f, "imaConfig_0", "frmConfig"); }},
+    {"frmConfig", ouvreConfig},
     {"frmLune", [](frmMain& f) { return icone(f, "imaLune_0", "frmLune"); }},
-    {"frmApropos", [](frmMain& f) { return icone(f, "imaApropos_0", "frmApropos"); }},
+    {"frmApropos", ouvreApropos},
     {"frmLogiciels", [](frmMain& f) { return depuisApropos(f, "cmdLogs", "frmLogiciels"); }},
     {"frmAide", [](frmMain& f) { return depuisApropos(f, "cmdAide", "frmAide"); }},
     {"frmImport",
@@ -143,7 +157,25 @@ const QList<Vue> kVues{
          clic(gestion, "cmdImport");
          return fenetre("frmImport");
      }},
+    // The windows whose texts are the longest, in each shipped language.
+    {"frmApropos-FR", ouvreApropos, 1036},
+    {"frmApropos-UK", ouvreApropos, 2057},
+    {"frmApropos-DE", ouvreApropos, 1031},
+    {"frmApropos-ES", ouvreApropos, 3082},
+    {"frmConfig-FR", ouvreConfig, 1036},
+    {"frmConfig-UK", ouvreConfig, 2057},
+    {"frmConfig-DE", ouvreConfig, 1031},
+    {"frmConfig-ES", ouvreConfig, 3082},
 };
+
+// The program in language `lcid` (0: the system's), as a choice in the
+// configuration window leaves it.
+void changeLangue(Programme& programme, frmMain& f, qint32 lcid)
+{
+    appliqueOption(programme.prefs, programme.options, lcid, Option::kLangue, true);
+    f.rechargeFenetres();
+    attend();
+}
 
 } // namespace
 
@@ -188,11 +220,14 @@ int main(int argc, char* argv[])
         principale.rechargeFenetres();
     }
     attend(800);
+    const qint32 langueStockee = programme.prefs.lit(Option::kLangue).valeur;
     int manquantes = 0;
     for (const Vue& v : kVues) {
         const QString nom = QString::fromLatin1(v.nom);
         if (!noms.isEmpty() && !noms.contains(nom))
             continue;
+        if (v.langue != 0)
+            changeLangue(programme, principale, v.langue);
         QWidget* w = v.ouvre(principale);
         attend();
         if (!w) {
@@ -219,6 +254,8 @@ int main(int argc, char* argv[])
                 t->close();
         }
         attend();
+        if (v.langue != 0)
+            changeLangue(programme, principale, langueStockee);
     }
     principale.close();
     return manquantes == 0 ? 0 : 1;

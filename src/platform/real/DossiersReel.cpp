@@ -31,10 +31,15 @@ QString DossiersReel::dossierDonneesUtilisateur() const
     return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+QString DossiersReel::dossierConfiguration() const
+{
+    return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
 QString DossiersReel::dossierDemarrage() const
 {
-    return avecBarre(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) +
-           QStringLiteral("autostart/");
+    const QString configuration = dossierConfiguration();
+    return configuration.isEmpty() ? QString() : configuration + QStringLiteral("autostart/");
 }
 
 QString DossiersReel::cheminExecutable() const

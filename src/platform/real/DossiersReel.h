@@ -7,6 +7,7 @@ class DossiersReel : public Dossiers
 public:
     QString dossierApplication() const override;
     QString dossierDonneesUtilisateur() const override;
+    QString dossierConfiguration() const override;
     QString dossierDemarrage() const override;
     QString cheminExecutable() const override;
     QStringList lieuxFichiers() const override;
