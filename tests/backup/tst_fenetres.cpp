@@ -163,7 +163,11 @@ void TestFenetres::importPendantLeQuartDHeure()
     QVERIFY(f);
     e.pt.dialogues.boites.clear();
     e.pt.dialogues.reponses = {true};
-    e.pt.dialogues.pendantLaProchaine = [&] { e.fenetre->tic(); };
+    // The box's own event loop runs the quarter-hour work the tick asks for.
+    e.pt.dialogues.pendantLaProchaine = [&] {
+        e.fenetre->tic();
+        QCoreApplication::processEvents();
+    };
     cliqueFichier(f->findChild<QListWidget*>(QStringLiteral("File1")),
                   QStringLiteral("Sauvegarde.txt"));
 
