@@ -195,7 +195,11 @@ void frmImport::remplitFichiers()
     QCollator ordre(p_.locale);
     ordre.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(noms.begin(), noms.end(), ordre);
-    ui_->File1->addItems(noms);
+    for (const QString& nom : noms) {
+        // A dated copy's name is wider than the list.
+        auto* item = new QListWidgetItem(nom, ui_->File1);
+        item->setToolTip(u' ' + nom + u' ');
+    }
     const Messages& m = p_.messages;
     const QString conseil =
         lu ? m(u"Import/8")
