@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const ReglagesRegionaux reglages = reglagesDe(donnees[0]);
 
     const QString texte = FichierTexte::decode(octetsDe(donnees + 1, taille - 1));
-    const Import::Contenu contenu = Import::nettoie(texte, reglages);
+    // An exported list's memo heading, as the built-in table writes it.
+    static const QStringList titresMemo{messages(u"Memo/2")};
+    const Import::Contenu contenu = Import::nettoie(texte, reglages, titresMemo);
     for (const QString& ligne : contenu.lignes)
         verifieLigne(ligne, reglages);
     const Import::Resume resume = Import::getTotalRappelsSauv(contenu);

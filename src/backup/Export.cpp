@@ -1,8 +1,8 @@
 #include "Export.h"
 
+#include "EchecsFichiers.h"
 #include "Sauvegarde.h"
 #include "core/FichierTexte.h"
-#include "i18n/Erreurs.h"
 #include "i18n/Messages.h"
 #include "main/Memo.h"
 #include "platform/Dialogues.h"
@@ -64,19 +64,22 @@ void imprimeNVD(Programme& p, const std::function<void(bool)>& occupe)
     };
     sablier(true);
     FichierTexte::Erreur erreur;
-    const QString contenu =
-        FichierTexte::lit(FichierTexte::trouveSansCasse(p.chemins.fichierRappels()), &erreur);
+    const QString rappels = FichierTexte::trouveSansCasse(p.chemins.fichierRappels());
+    const QString contenu = FichierTexte::lit(rappels, &erreur);
     const QString chemin = FichierTexte::trouveSansCasse(p.chemins.dossierDonnees + nom);
-    if (!erreur) {
-        const QString entete =
-            enteteExport(m, p.locale, p.langue.estFrancais, p.plateforme.horloge.aujourdhui());
-        FichierTexte::ecrit(p.ecritures, chemin,
-                            texteExport(m, entete, FichierTexte::vuesDesLignes(contenu), memo),
-                            &erreur);
+    if (erreur) {
+        sablier(false);
+        EchecsFichiers::signaleLecture(d, m, erreur, rappels);
+        return;
     }
+    const QString entete =
+        enteteExport(m, p.locale, p.langue.estFrancais, p.plateforme.horloge.aujourdhui());
+    FichierTexte::ecrit(p.ecritures, chemin,
+                        texteExport(m, entete, FichierTexte::vuesDesLignes(contenu), memo),
+                        &erreur);
     sablier(false);
     if (erreur) {
-        afficheErreur(d, m, erreur.numero, erreur.description);
+        EchecsFichiers::signaleEcriture(d, m, erreur, chemin);
         return;
     }
     const QString echec = chemin + u' ' + m(u"Erreur/2").replace(QStringLiteral("%%"), nom);

@@ -1,15 +1,46 @@
 #include "Sauvegarde.h"
 
+#include "Import.h"
 #include "core/Dates.h"
 #include "core/FichierTexte.h"
 #include "platform/Horloge.h"
 #include "prefs/Preferences.h"
 #include "shell/Programme.h"
 
+#include <QFileInfo>
+
 namespace Sauvegarde {
 
 namespace {
+
 const QString kFinLigne = QStringLiteral("\r\n");
+
+// The reminders a backup's text holds, counted as the import counts them.
+qsizetype nombreDeRappels(const Programme& p, QStringView texte)
+{
+    return Import::nettoie(texte, p.regional, Import::titresMemo(p.messages, p.chemins))
+        .lignes.size();
+}
+
+// Before a backup replaces one that holds more reminders (the list was
+// emptied by mistake since), the larger one is kept under a dated name,
+// which the import offers too; so is anything in its place that cannot be
+// read. False when it could not be kept: the old backup then stays.
+bool gardeSiPlusRiche(Programme& p, const QString& cible, qsizetype nouveaux,
+                      const QDateTime& instant)
+{
+    const QFileInfo info(cible);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    FichierTexte::Erreur erreur;
+    const QString ancienne = FichierTexte::lit(cible, &erreur);
+    if (!erreur && nombreDeRappels(p, ancienne) <= nouveaux)
+        return true;
+    return !FichierTexte::copieDatee(p.ecritures, cible, instant, nullptr,
+                                     FichierTexte::SiIllisible::Deplace)
+                .isEmpty();
+}
+
 } // namespace
 
 QString nomFichierSauvegarde(bool estFrancais)
@@ -59,6 +90,8 @@ Issue sauvegardeAuto(Programme& p)
     }
     if (derniere.daysTo(aujourdhui) < kJoursEntreSauvegardes)
         return Issue::RienAFaire;
+    if (p.importOuvert)
+        return Issue::Differee;
 
     // A reminder file that cannot be read would give a backup poorer than
     // the one there is: that one stays.
@@ -71,8 +104,9 @@ Issue sauvegardeAuto(Programme& p)
         enteteSauvegarde(p.messages.litALUsage(u"Import/21"), p.locale, maintenant);
     const QString cible = FichierTexte::trouveSansCasse(p.chemins.dossierDonnees +
                                                         nomFichierSauvegarde(p.langue.estFrancais));
-    if (!FichierTexte::ecrit(p.ecritures, cible,
-                             texteAvecEntete(entete, FichierTexte::vuesDesLignes(contenu))))
+    const QString texte = texteAvecEntete(entete, FichierTexte::vuesDesLignes(contenu));
+    if (!gardeSiPlusRiche(p, cible, nombreDeRappels(p, texte), maintenant) ||
+        !FichierTexte::ecrit(p.ecritures, cible, texte))
         return Issue::Echec;
     noteDate();
     return Issue::Ecrite;

@@ -33,6 +33,10 @@ enum class Issue
     Ecrite,
     // The last backup lay after today (the clock was set back): today instead.
     DateRemiseAJour,
+    // Due, but the import window is open: the file it may be importing
+    // stays as its summary showed it, and the next quarter of an hour
+    // tries again.
+    Differee,
     // The reminder file could not be read, or the backup could not be written:
     // the previous backup stays, and the next quarter of an hour tries again.
     Echec,

@@ -1,7 +1,9 @@
 #include "frmImport.h"
 
+#include "ArbreDossiers.h"
 #include "HoteImport.h"
 #include "Import.h"
+#include "core/DossierNatif.h"
 #include "editing/FenetreEdition.h"
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
@@ -10,13 +12,18 @@
 #include "shell/Programme.h"
 #include "ui_frmImport.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int kLargeur = 6525;
@@ -42,17 +49,14 @@ int lieuDe(const QStringList& lieux, const QString& dossier)
 
 frmImport::frmImport(Programme& programme, HoteImport& hote, QWidget* parent)
     : QDialog(parent), p_(programme), hote_(hote), ui_(std::make_unique<Ui::frmImport>()),
-      modeleDossiers_(new QFileSystemModel(this))
+      arbre_(new ArbreDossiers(programme.locale, this))
 {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     FenetreEdition::fixe(this, kLargeur, kHauteur);
-    // Folders only, hidden ones too: the data folder lies under one.
-    modeleDossiers_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    modeleDossiers_->setReadOnly(true);
-    ui_->Dir1->setModel(modeleDossiers_);
-    for (int colonne = 1; colonne < modeleDossiers_->columnCount(); ++colonne)
-        ui_->Dir1->hideColumn(colonne);
+    // Hidden folders too: the data folder lies under one.
+    arbre_->setIconeDossier(QFileIconProvider().icon(QAbstractFileIconProvider::Folder));
+    ui_->Dir1->setModel(arbre_);
     ui_->File1->installEventFilter(this);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -61,7 +65,7 @@ frmImport::frmImport(Programme& programme, HoteImport& hote, QWidget* parent)
     connect(ui_->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) {
                 if (index.isValid())
-                    Dir1_Change(modeleDossiers_->filePath(index));
+                    Dir1_Change(arbre_->chemin(index));
             });
     connect(ui_->File1, &QListWidget::itemClicked, this, &frmImport::File1_Click);
     connect(ui_->cmdFin, &QPushButton::clicked, this, &frmImport::reject);
@@ -90,7 +94,6 @@ void frmImport::appliqueTextes()
     ui_->Drive1->setAccessibleName(m(u"Import/3"));
     ui_->Dir1->setAccessibleName(m(u"Import/4"));
     ui_->File1->setAccessibleName(m(u"Import/5"));
-    ui_->File1->setAccessibleDescription(m(u"Import/8"));
     ui_->cmdFin->setAccessibleName(QString(m(u"Base/19")).remove(u'&'));
 }
 
@@ -114,6 +117,7 @@ void frmImport::ouvre()
     lecteurPrecedent_ = lieu;
     montreDossier(lieux.at(lieu), donnees);
 
+    p_.importOuvert = true;
     hote_.attendImport(true);
     show();
     if (const QScreen* ecran = screen())
@@ -127,6 +131,7 @@ void frmImport::reject()
 {
     if (!fini_) {
         fini_ = true;
+        p_.importOuvert = false;
         hote_.attendImport(false);
     }
     QDialog::reject();
@@ -151,44 +156,69 @@ void frmImport::Drive1_Change(int index)
 
 void frmImport::montreDossier(const QString& lieu, const QString& dossier)
 {
-    modeleDossiers_->setRootPath(lieu);
-    ui_->Dir1->setRootIndex(modeleDossiers_->index(lieu));
-    const QModelIndex courant = modeleDossiers_->index(dossier);
-    if (courant.isValid() && dossier != lieu) {
+    const QByteArray racine = QFile::encodeName(avecBarre(lieu));
+    const QByteArray cible = QFile::encodeName(avecBarre(dossier));
+    arbre_->setRacine(racine);
+    const QModelIndex courant = arbre_->indexDe(cible);
+    if (courant.isValid()) {
         ui_->Dir1->setCurrentIndex(courant);
         ui_->Dir1->scrollTo(courant);
     } else {
         ui_->Dir1->selectionModel()->clearCurrentIndex();
     }
-    Dir1_Change(dossier);
+    Dir1_Change(cible);
 }
 
-void frmImport::Dir1_Change(const QString& dossier)
+QString frmImport::dossierCourant() const
 {
-    dossierCourant_ = avecBarre(dossier);
+    return DossierNatif::lisible(dossierCourant_);
+}
+
+void frmImport::Dir1_Change(const QByteArray& dossier)
+{
+    dossierCourant_ = dossier.endsWith('/') ? dossier : dossier + '/';
     remplitFichiers();
 }
 
 void frmImport::remplitFichiers()
 {
     ui_->File1->clear();
-    const QStringList fichiers =
-        QDir(dossierCourant_)
-            .entryList(QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    for (const QString& nom : fichiers) {
-        if (Import::estNomAImporter(nom))
-            ui_->File1->addItem(nom);
+    bool lu = false;
+    // Whatever bears an offered name is listed, even when it cannot be
+    // read: a click then says why.
+    QStringList noms;
+    for (const DossierNatif::Entree& e : DossierNatif::entrees(dossierCourant_, &lu)) {
+        const QString nom = DossierNatif::lisible(e.nom);
+        if (!e.estDossier && Import::estNomAImporter(nom))
+            noms.append(nom);
     }
+    QCollator ordre(p_.locale);
+    ordre.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(noms.begin(), noms.end(), ordre);
+    for (const QString& nom : noms) {
+        // A dated copy's name is wider than the list.
+        auto* item = new QListWidgetItem(nom, ui_->File1);
+        item->setToolTip(u' ' + nom + u' ');
+    }
+    const Messages& m = p_.messages;
+    const QString conseil =
+        lu ? m(u"Import/8")
+           : m(u"Nuvaldo/155")
+                 .replace(QStringLiteral("%%"),
+                          QDir::toNativeSeparators(QDir::cleanPath(dossierCourant())));
+    ui_->etiTest->setText(conseil);
+    ui_->File1->setAccessibleDescription(conseil);
 }
 
 void frmImport::File1_Click(QListWidgetItem* item)
 {
     if (!item)
         return;
-    const QString nom = item->text();
-    if (!Import::IsThisFileGoodtoImport(p_, dossierCourant_, nom))
+    const std::optional<Import::Lecture> lecture =
+        Import::IsThisFileGoodtoImport(p_, Import::Source::natif(dossierCourant_, item->text()));
+    if (!lecture)
         return;
-    const Import::IssueImport issue = Import::ImportSauvegarde(p_, dossierCourant_, nom);
+    const Import::IssueImport issue = Import::ImportSauvegarde(p_, *lecture);
     if (!issue.reussie)
         return;
     close();

@@ -7,8 +7,8 @@
 namespace Ui {
 class frmImport;
 }
+class ArbreDossiers;
 class HoteImport;
-class QFileSystemModel;
 class QListWidgetItem;
 struct Programme;
 
@@ -30,8 +30,8 @@ public:
     // cmdFin, Escape and the close box.
     void reject() override;
 
-    // The folder whose files are listed, ending with '/'.
-    QString dossierCourant() const { return dossierCourant_; }
+    // The folder whose files are listed, ending with '/', as the user reads it.
+    QString dossierCourant() const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -39,7 +39,7 @@ protected:
 private:
     void appliqueTextes();
     void Drive1_Change(int index);
-    void Dir1_Change(const QString& dossier);
+    void Dir1_Change(const QByteArray& dossier);
     void File1_Click(QListWidgetItem* item);
     // The tree on `lieu`, `dossier` selected in it.
     void montreDossier(const QString& lieu, const QString& dossier);
@@ -48,8 +48,9 @@ private:
     Programme& p_;
     HoteImport& hote_;
     std::unique_ptr<Ui::frmImport> ui_;
-    QFileSystemModel* modeleDossiers_;
+    ArbreDossiers* arbre_;
     int lecteurPrecedent_ = -1;
-    QString dossierCourant_;
+    // As the system names it: its bytes need not be UTF-8.
+    QByteArray dossierCourant_;
     bool fini_ = false;
 };

@@ -14,17 +14,11 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace FichierTexte {
 
 namespace {
-
-// Error numbers shown after "Erreur n°", in the classic run-time numbering.
-constexpr int kFichierIntrouvable = 53;
-constexpr int kAccesRefuse = 70;
-constexpr int kErreurAcces = 75;
-constexpr int kCheminIntrouvable = 76;
-constexpr int kDisquePlein = kErreurDisquePlein;
 
 Erreur erreurDe(const QFileDevice& f, const QString& chemin)
 {
@@ -50,13 +44,36 @@ Erreur erreurDe(const QFileDevice& f, const QString& chemin)
     return {numero, f.errorString()};
 }
 
+// A file that could not be opened for writing: its folder is missing, or
+// the folder (or the file there) refuses it. Not a missing file: the file
+// is about to be made.
+Erreur erreurOuvertureEcriture(const QFileDevice& f, const QString& chemin)
+{
+    int numero = kAccesRefuse;
+    if (!QFileInfo(chemin).absoluteDir().exists())
+        numero = kCheminIntrouvable;
+    else if (f.error() == QFileDevice::ResourceError)
+        numero = kDisquePlein;
+    return {numero, f.errorString()};
+}
+
+// The folder a path names its last part in is there.
+bool dossierParentExiste(const QByteArray& chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    const QByteArray dossier = barre < 0    ? QByteArrayLiteral(".")
+                               : barre == 0 ? QByteArrayLiteral("/")
+                                            : chemin.left(barre);
+    struct stat etat = {};
+    return ::stat(dossier.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+}
+
 // The failure of an open(2) call, numbered as erreurDe numbers QFile's.
-Erreur erreurOuverture(int code, const QString& chemin)
+Erreur erreurOuverture(int code, const QByteArray& chemin)
 {
     int numero = kErreurAcces;
     if (code == ENOENT)
-        numero =
-            QFileInfo(chemin).absoluteDir().exists() ? kFichierIntrouvable : kCheminIntrouvable;
+        numero = dossierParentExiste(chemin) ? kFichierIntrouvable : kCheminIntrouvable;
     else if (code == ENOTDIR)
         numero = kCheminIntrouvable;
     else if (code == EACCES || code == EPERM)
@@ -93,6 +110,16 @@ QByteArray encode(const QString& texte)
 
 QString decode(const QByteArray& octets, bool* recode)
 {
+    // A text saved as "Unicode" by a Windows editor: UTF-16 after its mark.
+    for (const auto& [marque, code] : {std::pair{"\xFF\xFE", QStringDecoder::Utf16LE},
+                                       std::pair{"\xFE\xFF", QStringDecoder::Utf16BE}}) {
+        if (octets.startsWith(marque)) {
+            if (recode)
+                *recode = true;
+            return QStringDecoder(code, QStringDecoder::Flag::Stateless)(
+                QByteArrayView(octets).sliced(2));
+        }
+    }
     QByteArrayView reste(octets);
     const bool marque = reste.startsWith("\xEF\xBB\xBF");
     if (marque)
@@ -158,12 +185,16 @@ QStringList decoupeLignes(const QString& texte)
 
 QByteArray litOctets(const QString& chemin, Erreur* erreur, qint64 tailleMaxi)
 {
+    return litOctetsNatif(QFile::encodeName(chemin), erreur, tailleMaxi);
+}
+
+QByteArray litOctetsNatif(const QByteArray& chemin, Erreur* erreur, qint64 tailleMaxi)
+{
     const Erreur tropGrand{kErreurAcces, QStringLiteral("Fichier trop grand"),
                            Erreur::Cause::TropGrand};
     // Opened without waiting, so that a FIFO is refused below instead of
     // blocking until some writer comes; what is opened is what is checked.
-    const Descripteur d{
-        ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const Descripteur d{::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (d.fd < 0) {
         rapporte(erreur, erreurOuverture(errno, chemin));
         return {};
@@ -180,7 +211,7 @@ QByteArray litOctets(const QString& chemin, Erreur* erreur, qint64 tailleMaxi)
     }
     QFile f;
     if (!f.open(d.fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        rapporte(erreur, erreurDe(f, chemin));
+        rapporte(erreur, erreurDe(f, QFile::decodeName(chemin)));
         return {};
     }
     // The buffer goes by the size seen, not the limit: a 4 MiB buffer for
@@ -191,7 +222,7 @@ QByteArray litOctets(const QString& chemin, Erreur* erreur, qint64 tailleMaxi)
     if (octets.size() > etat.st_size && f.error() == QFileDevice::NoError)
         octets += f.read(tailleMaxi + 1 - octets.size());
     if (f.error() != QFileDevice::NoError) {
-        rapporte(erreur, erreurDe(f, chemin));
+        rapporte(erreur, erreurDe(f, QFile::decodeName(chemin)));
         return {};
     }
     if (octets.size() > tailleMaxi) {
@@ -248,7 +279,7 @@ bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteA
     }
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
-        rapporte(erreur, erreurDe(f, chemin));
+        rapporte(erreur, erreurOuvertureEcriture(f, chemin));
         return false;
     }
     if (Erreur echec = ecritDans(f, ecritures, chemin, octets)) {
@@ -274,13 +305,13 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
     // Removed with its object unless it took the old file's name.
     QTemporaryFile f(chemin + QStringLiteral(".XXXXXX"));
     if (!f.open()) {
-        rapporte(erreur, erreurDe(f, chemin));
+        rapporte(erreur, erreurOuvertureEcriture(f, chemin));
         return false;
     }
     Erreur echec = ecritDans(f, ecritures, chemin, encode(texte));
     if (!echec && ::rename(QFile::encodeName(f.fileName()).constData(),
                            QFile::encodeName(chemin).constData()) != 0)
-        echec = erreurOuverture(errno, chemin);
+        echec = erreurOuverture(errno, QFile::encodeName(chemin));
     if (echec) {
         rapporte(erreur, std::move(echec));
         return false;
@@ -297,32 +328,44 @@ bool ecrit(const Ecritures& ecritures, const QString& chemin, const QString& tex
 
 bool ajoute(const Ecritures& ecritures, const QString& chemin, const QString& texte, Erreur* erreur)
 {
-    QByteArray octets;
-    if (QFileInfo::exists(chemin)) {
-        QFile ancien(chemin);
-        if (!ancien.open(QIODevice::ReadOnly)) {
-            rapporte(erreur, erreurDe(ancien, chemin));
-            return false;
-        }
-        octets = ancien.readAll();
+    Erreur lecture;
+    const QByteArray octets = litOctets(chemin, &lecture);
+    // A file not there yet starts empty; one that cannot be read stays.
+    if (lecture && lecture.numero != kFichierIntrouvable) {
+        rapporte(erreur, std::move(lecture));
+        return false;
     }
     return ecritOctets(ecritures, chemin, octets + encode(texte), erreur);
 }
 
 QString copieDatee(const Ecritures& ecritures, const QString& source, const QDateTime& instant,
-                   Erreur* erreur)
+                   Erreur* erreur, SiIllisible siIllisible)
 {
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly)) {
-        rapporte(erreur, erreurDe(f, source));
+    if (ecritures.lectureSeule()) {
+        rapporte(erreur, {kAccesRefuse, qt_error_string(EROFS)});
         return {};
     }
-    const QByteArray octets = f.readAll();
     const QString base = source + u'.' + instant.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString cible = base + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(cible); ++n)
+    for (int n = 2; QFileInfo::exists(cible) || QFileInfo(cible).isSymLink(); ++n)
         cible = base + u'-' + QString::number(n) + QStringLiteral(".bak");
-    return ecritOctets(ecritures, cible, octets, erreur) ? cible : QString();
+    Erreur lecture;
+    const QByteArray octets = litOctets(source, &lecture);
+    if (!lecture)
+        return ecritOctets(ecritures, cible, octets, erreur) ? cible : QString();
+    const QByteArray natif = QFile::encodeName(source);
+    struct stat etat = {};
+    if (siIllisible == SiIllisible::Deplace && ::lstat(natif.constData(), &etat) == 0) {
+        // rename(2) moves a link itself, never what it points to, and never
+        // opens a FIFO or a device as a copy would.
+        if (::rename(natif.constData(), QFile::encodeName(cible).constData()) == 0) {
+            rapporte(erreur, {});
+            return cible;
+        }
+        lecture = erreurOuverture(errno, QFile::encodeName(cible));
+    }
+    rapporte(erreur, std::move(lecture));
+    return {};
 }
 
 namespace {

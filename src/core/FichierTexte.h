@@ -12,8 +12,13 @@
 // bytes are not UTF-8.
 namespace FichierTexte {
 
-// The number of a write that found the disc full.
+// Error numbers shown after "Erreur n°", in the classic run-time numbering.
 constexpr int kErreurDisquePlein = 61;
+constexpr int kFichierIntrouvable = 53;
+constexpr int kAccesRefuse = 70;
+constexpr int kErreurAcces = 75;
+constexpr int kCheminIntrouvable = 76;
+constexpr int kDisquePlein = kErreurDisquePlein;
 
 struct Erreur
 {
@@ -36,8 +41,9 @@ struct Erreur
 // make 1 MiB), low enough that reading one costs little memory.
 constexpr qint64 kTailleMaxi = 4 * 1024 * 1024;
 
-// `recode` is set when some line was not UTF-8 (or a byte-order mark began
-// the text): written back in UTF-8, such a text would not give the same bytes.
+// A text that begins with a UTF-16 byte-order mark is UTF-16. `recode` is
+// set when some line was not UTF-8 (or a byte-order mark began the text):
+// written back in UTF-8, such a text would not give the same bytes.
 QString decode(const QByteArray& octets, bool* recode = nullptr);
 
 // The bytes of a regular file of at most `tailleMaxi` bytes. A FIFO, a
@@ -45,6 +51,10 @@ QString decode(const QByteArray& octets, bool* recode = nullptr);
 // a byte read; on failure sets `erreur` and returns nothing.
 QByteArray litOctets(const QString& chemin, Erreur* erreur = nullptr,
                      qint64 tailleMaxi = kTailleMaxi);
+// The same for a path as the system names it, whose bytes need not be UTF-8
+// (a folder made on another system).
+QByteArray litOctetsNatif(const QByteArray& chemin, Erreur* erreur = nullptr,
+                          qint64 tailleMaxi = kTailleMaxi);
 
 // Lines without their ends (CR LF, LF or CR); a final line break does not
 // open another line.
@@ -91,10 +101,23 @@ bool ecrit(const Ecritures& ecritures, const QString& chemin, const QString& tex
 // The old content followed by `texte`, written the same way.
 bool ajoute(const Ecritures& ecritures, const QString& chemin, const QString& texte,
             Erreur* erreur = nullptr);
+
+// What `copieDatee` does with something it cannot read.
+enum class SiIllisible
+{
+    // Fails, and leaves it in place.
+    Echoue,
+    // Moves it aside under the copy's name (a FIFO, a link to a device, a
+    // folder, a file too large or that this user cannot read), so that a new
+    // file can take its place and the old one is still kept.
+    Deplace
+};
+
 // A copy of `source` beside it, named after `instant`
-// (<name>.<yyyyMMdd-HHmmss>[-n].bak); its path, empty on failure.
+// (<name>.<yyyyMMdd-HHmmss>[-n].bak), read through `litOctets`; its path,
+// empty on failure.
 QString copieDatee(const Ecritures& ecritures, const QString& source, const QDateTime& instant,
-                   Erreur* erreur = nullptr);
+                   Erreur* erreur = nullptr, SiIllisible siIllisible = SiIllisible::Echoue);
 
 // A fixed-size text field of the preferences records: Windows-1252 when
 // every character has a code there, else UTF-8 cut on a character boundary;

@@ -331,6 +331,20 @@ constexpr Entree kEntrees[] = {
      u"Le fichier des préférences %% ne peut pas être modifié : les changements des options et du "
      u"mémo ne seront pas enregistrés.",
      Lecture::AuChargement},
+    {u"Nuvaldo", 150, 256,
+     u"Le fichier %% fait plus de ## Mo : c'est bien trop pour une sauvegarde ou une liste de "
+     u"Nuvaldo, il n'a pas été lu.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 151, 256,
+     u"Le fichier %% ne peut pas être lu : vous n'avez pas le droit de le lire.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 152, 256, u"Le fichier %% n'a pas pu être écrit : son dossier refuse l'écriture.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 153, 256, u"Le fichier %% n'a pas pu être écrit : le disque est plein.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 154, 256, u"Le fichier %% n'a pas pu être écrit : son dossier n'existe plus.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 155, 256, u"Le dossier %% ne peut pas être lu.", Lecture::AuChargement},
     {u"Nuvaldo", 170, 64, u"&Rapport de diagnostic", Lecture::AuChargement},
     {u"Nuvaldo", 171, 256,
      u"Écrit le fichier Infos_Nuvaldo.txt, qui décrit les réglages régionaux de votre ordinateur, "

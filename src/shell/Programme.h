@@ -83,4 +83,6 @@ struct Programme
 
     // The automatic backup, run every quarter of an hour when set.
     std::function<void()> sauvegardeAutomatique;
+    // The import window is open: the automatic backup waits until it closes.
+    bool importOuvert = false;
 };

@@ -290,25 +290,20 @@ bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
 {
     if (ecritures_.lectureSeule())
         return false;
-    const QString source = chemin();
-    const QString base =
-        source + u'.' + horloge_.maintenant().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString cible = base + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(cible); ++n)
-        cible = base + u'-' + QString::number(n) + QStringLiteral(".bak");
-    QFile fichier(source);
     // Copying a FIFO would wait for a writer, a link to a device would never
     // end and a runaway file would fill the disc: those are only moved aside,
     // as is a file that cannot be read.
-    const QFileInfo info(source);
-    const bool copiable = info.isFile() && info.size() <= FichierTexte::kTailleMaxi;
-    if ((copiable && fichier.copy(cible)) ||
-        (deplacerSiIllisible && QFile::rename(source, cible))) {
-        derniereCopie_ = cible;
-        return true;
+    FichierTexte::Erreur erreur;
+    const QString copie =
+        FichierTexte::copieDatee(ecritures_, chemin(), horloge_.maintenant(), &erreur,
+                                 deplacerSiIllisible ? FichierTexte::SiIllisible::Deplace
+                                                     : FichierTexte::SiIllisible::Echoue);
+    if (copie.isEmpty()) {
+        signale(erreur);
+        return false;
     }
-    signale({kErreurAcces, fichier.errorString()});
-    return false;
+    derniereCopie_ = copie;
+    return true;
 }
 
 bool MagasinRappels::refuseEnLectureSeule()

@@ -1,6 +1,7 @@
 #include "BancSauvegarde.h"
 #include "backup/Export.h"
 #include "backup/Import.h"
+#include "core/OutilsFichiers.h"
 #include "main/Memo.h"
 
 namespace {
@@ -25,6 +26,8 @@ private slots:
     void fichier();
     void nonNEcritRien();
     void sansProgrammePourLesTextes();
+    void dossierQuiRefuseLEcriture();
+    void reimportee_data();
     void reimportee();
 };
 
@@ -114,14 +117,60 @@ void TestExport::sansProgrammePourLesTextes()
     QCOMPARE(b.p.messages(u"Erreur/2"), QStringLiteral("%% n'a pas pu être ouvert"));
 }
 
-void TestExport::reimportee()
+// The data folder refuses writing: the number the program gives refused
+// access, and the file named.
+void TestExport::dossierQuiRefuseLEcriture()
 {
     BancSauvegarde b(kRappels, le(2014, 12, 1));
-    Memo::ecritMemo(b.p.prefs, QStringLiteral("Penser au cadeau"));
+    const QString dossier = b.donnees();
+    const QFileDevice::Permissions avant = QFile::permissions(dossier);
+    QVERIFY(QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        const OutilsFichiers::DroitsOrdinaires droits;
+        if (!droits.actif())
+            QSKIP("root's access past a file's mode could not be set aside");
+        Export::imprimeNVD(b.p);
+    }
+    QVERIFY(QFile::setPermissions(dossier, avant));
+    const QString chemin = dossier + QStringLiteral("Liste_Rappels.txt");
+    QVERIFY(!QFileInfo::exists(chemin));
+    QVERIFY(b.pt.shell.documentsOuverts.isEmpty());
+    QCOMPARE(b.pt.dialogues.boites.size(), 2);
+    const DialoguesTest::Boite& boite = b.pt.dialogues.boites.last();
+    QCOMPARE(boite.titre, QStringLiteral("Erreur n°70"));
+    QCOMPARE(boite.texte,
+             QStringLiteral("Le fichier %1 n'a pas pu être écrit : son dossier refuse l'écriture.")
+                 .arg(chemin));
+}
+
+// The export imports back to the same reminders, whatever its memo says:
+// its lines are neither reminders nor lines left out.
+void TestExport::reimportee_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("mémo simple") << "Penser au cadeau";
+    QTest::newRow("mémo qui commence comme une date") << "01/05 - muguet à offrir";
+    QTest::newRow("mémo de plusieurs lignes")
+        << "Courses :\r\n12/06 - rendre le livre\r\n\r\n25.12 - sapin";
+}
+
+void TestExport::reimportee()
+{
+    QFETCH(QString, memo);
+    BancSauvegarde b(kRappels, le(2014, 12, 1));
+    Memo::ecritMemo(b.p.prefs, memo);
     Export::imprimeNVD(b.p);
     const QByteArray avant = b.octets(QStringLiteral("NUVALDO.NVD"));
-    QVERIFY(
-        Import::ImportSauvegarde(b.p, b.donnees(), QStringLiteral("Liste_Rappels.txt")).reussie);
+    b.pt.dialogues.boites.clear();
+    b.pt.dialogues.reponses = {true};
+    const std::optional<Import::Lecture> lecture =
+        Import::IsThisFileGoodtoImport(b.p, {b.donnees(), QStringLiteral("Liste_Rappels.txt")});
+    QVERIFY(lecture);
+    const QString resume = b.pt.dialogues.boites.first().texte;
+    QVERIFY2(resume.contains(QStringLiteral("Nombre de rappels contenus dans ce fichier : 3\n")),
+             qPrintable(resume));
+    QVERIFY2(!resume.contains(QStringLiteral("laissées de côté")), qPrintable(resume));
+    QVERIFY(Import::ImportSauvegarde(b.p, *lecture).reussie);
     b.demarre();
     QCOMPARE(b.octets(QStringLiteral("NUVALDO.NVD")), avant);
     QCOMPARE(b.p.nbRappels(), kRappels.size());

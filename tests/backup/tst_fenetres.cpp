@@ -9,6 +9,39 @@
 #include <QApplication>
 #include <QListWidget>
 
+namespace {
+
+// The last automatic backup was made on `jour`.
+void derniereSauvegardeLe(EssaiFenetre& e, QDate jour)
+{
+    e.preferences([jour](FichierPreferences& prefs) {
+        prefs.modifie(1,
+                      [jour](EnregPreference& enreg) { enreg.dateEnreg = Dates::versSerie(jour); });
+    });
+}
+
+// The import window opened from the management window.
+frmImport* ouvreImportDepuisLaGestion(EssaiFenetre& e, frmGestion** gestion = nullptr)
+{
+    e.clic("cmdGestion");
+    frmGestion* g = fenetreVisible<frmGestion>();
+    if (!g)
+        return nullptr;
+    if (gestion)
+        *gestion = g;
+    QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("cmdImport")), Qt::LeftButton);
+    return fenetreVisible<frmImport>();
+}
+
+// `nombre` ticks of the minute timer.
+void tics(EssaiFenetre& e, int nombre)
+{
+    for (int minute = 0; minute < nombre; ++minute)
+        e.fenetre->tic();
+}
+
+} // namespace
+
 class TestFenetres : public QObject
 {
     Q_OBJECT
@@ -18,6 +51,7 @@ private slots:
     void importDepuisLaGestion();
     void exportDepuisLaGestion();
     void sauvegardeAuQuartDHeure();
+    void importPendantLeQuartDHeure();
     void changementDeJourFermeLImport();
 };
 
@@ -60,11 +94,8 @@ void TestFenetres::importDepuisLaGestion()
     EssaiFenetre e(EssaiFenetre::le(2014, 12, 11));
     e.ecritRappels({QStringLiteral("25/12 - Noël")});
     QVERIFY(e.demarre());
-    e.clic("cmdGestion");
-    frmGestion* g = fenetreVisible<frmGestion>();
-    QVERIFY(g);
-    QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("cmdImport")), Qt::LeftButton);
-    frmImport* f = fenetreVisible<frmImport>();
+    frmGestion* g = nullptr;
+    frmImport* f = ouvreImportDepuisLaGestion(e, &g);
     QVERIFY(f);
     QVERIFY(!g->isEnabled());
     QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdFin")), Qt::LeftButton);
@@ -95,18 +126,65 @@ void TestFenetres::sauvegardeAuQuartDHeure()
     e.ecritRappels({QStringLiteral("01/01 - Un"), QStringLiteral("02/01 - Deux"),
                     QStringLiteral("03/01 - Trois"), QStringLiteral("04/01 - Quatre"),
                     QStringLiteral("05/01 - Cinq"), QStringLiteral("06/01 - Six")});
-    e.preferences([](FichierPreferences& prefs) {
-        prefs.modifie(1, [](EnregPreference& enreg) {
-            enreg.dateEnreg = Dates::versSerie(QDate(2014, 12, 7));
-        });
-    });
+    derniereSauvegardeLe(e, QDate(2014, 12, 7));
     QVERIFY(e.demarre());
-    for (int minute = 1; minute < 15; ++minute)
-        e.fenetre->tic();
+    tics(e, 14);
     QVERIFY(e.octets(QStringLiteral("Sauvegarde.txt")).isEmpty());
     e.fenetre->tic();
     QTRY_VERIFY(e.octets(QStringLiteral("Sauvegarde.txt"))
                     .startsWith("Sauvegarde du 11/12/2014 à 23:05:00\r\n---"));
+}
+
+// Six reminders, a backup of twelve, the next backup due: the summary is
+// left open across the quarter of an hour, then answered Yes. The twelve
+// shown are imported, and the backup comes after the window closed.
+void TestFenetres::importPendantLeQuartDHeure()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 12, 11, 23, 5));
+    QStringList six;
+    QStringList douze;
+    for (int jour = 1; jour <= 12; ++jour) {
+        const QString ligne =
+            QStringLiteral("%1/01 - Rappel %2").arg(jour, 2, 10, QChar(u'0')).arg(jour);
+        douze.append(ligne);
+        if (jour <= 6)
+            six.append(ligne);
+    }
+    e.ecritRappels(six);
+    const QByteArray sauvegarde = lignesCrLf(
+        QStringList{QStringLiteral("Sauvegarde du 08/12/2014 à 10:00:00"), QString(37, u'-')} +
+        douze);
+    ecriture(e.donnees() + QStringLiteral("Sauvegarde.txt"), sauvegarde);
+    derniereSauvegardeLe(e, QDate(2014, 12, 8));
+    QVERIFY(e.demarre());
+    tics(e, 14);
+
+    frmImport* f = ouvreImportDepuisLaGestion(e);
+    QVERIFY(f);
+    e.pt.dialogues.boites.clear();
+    e.pt.dialogues.reponses = {true};
+    // The box's own event loop runs the quarter-hour work the tick asks for.
+    e.pt.dialogues.pendantLaProchaine = [&] {
+        e.fenetre->tic();
+        QCoreApplication::processEvents();
+    };
+    cliqueFichier(f->findChild<QListWidget*>(QStringLiteral("File1")),
+                  QStringLiteral("Sauvegarde.txt"));
+
+    QCOMPARE(e.programme->nbRappels(), 12);
+    const DialoguesTest::Boite& fin = e.pt.dialogues.boites.last();
+    QVERIFY2(fin.texte.startsWith(QStringLiteral("La sauvegarde a été importée avec succès\n\n"
+                                                 "Nombre de rappels : 12")),
+             qPrintable(fin.texte));
+    QCOMPARE(e.octets(QStringLiteral("NUVALDO.NVD")), lignesCrLf(douze));
+    QCOMPARE(e.octets(QStringLiteral("Sauvegarde.txt")), sauvegarde);
+    QTRY_VERIFY(!fenetreVisible<frmImport>());
+
+    // The backup that was due comes at the next quarter of an hour.
+    tics(e, 15);
+    QTRY_VERIFY(e.octets(QStringLiteral("Sauvegarde.txt"))
+                    .startsWith("Sauvegarde du 11/12/2014 à 23:05:00\r\n---"));
+    QVERIFY(e.octets(QStringLiteral("Sauvegarde.txt")).endsWith(lignesCrLf(douze)));
 }
 
 // A new day while the import window is open waits for it to close, then

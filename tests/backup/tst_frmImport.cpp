@@ -2,6 +2,7 @@
 #include "CliqueFichier.h"
 #include "backup/HoteImport.h"
 #include "backup/frmImport.h"
+#include "core/OutilsFichiers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +12,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
+
+#include <QScopeGuard>
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +47,8 @@ const QStringList kAvant{QStringLiteral("03/03 - Avant l'import")};
 // automatic backup beside files the import does not offer.
 struct Essai
 {
-    Essai() : b(kAvant)
+    // `avant` puts files in place before the window opens.
+    explicit Essai(const std::function<void(Essai&)>& avant = {}) : b(kAvant)
     {
         ecriture(b.donnees() + QStringLiteral("Sauvegarde.txt"),
                  fixture(QStringLiteral("sauvegarde_windows1252.txt")));
@@ -49,6 +58,8 @@ struct Essai
                  fixture(QStringLiteral("save_linux.txt")));
         b.pt.dossiers.lieux = {b.dossier.path() + u'/', ailleurs.path(),
                                QStringLiteral("/media/nuvaldo-absent/")};
+        if (avant)
+            avant(*this);
         f = new frmImport(b.p, hote);
         f->ouvre();
     }
@@ -64,6 +75,26 @@ struct Essai
         return noms;
     }
     void clique(const QString& nom) { cliqueFichier(File1(), nom); }
+    QTreeView* Dir1() { return f->findChild<QTreeView*>(QStringLiteral("Dir1")); }
+    QString conseil() { return f->findChild<QLabel*>(QStringLiteral("etiTest"))->text(); }
+    // The folder of that name at the top of the tree, once the tree has read
+    // the place and laid it out.
+    QModelIndex dossier(const QString& nom)
+    {
+        const QAbstractItemModel* m = Dir1()->model();
+        for (int ligne = 0; ligne < m->rowCount(); ++ligne) {
+            const QModelIndex index = m->index(ligne, 0);
+            if (index.data().toString() == nom && Dir1()->visualRect(index).isValid())
+                return index;
+        }
+        return {};
+    }
+    void cliqueDossier(const QString& nom)
+    {
+        QTRY_VERIFY2(dossier(nom).isValid(), qPrintable(nom));
+        QTest::mouseClick(Dir1()->viewport(), Qt::LeftButton, {},
+                          Dir1()->visualRect(dossier(nom)).center());
+    }
 
     BancSauvegarde b;
     QTemporaryDir ailleurs;
@@ -84,6 +115,11 @@ private slots:
     void nonLaisseLaFenetreOuverte();
     void autreLieu();
     void lieuIllisible();
+    void dossierAuNomQuiNEstPasUtf8();
+    void dossierIllisible();
+    void fichierIllisible();
+    void copieDateeProposee();
+    void sauvegardeAttendLaFermeture();
     void retour_data();
     void retour();
     void aide();
@@ -173,6 +209,110 @@ void TestFrmImport::lieuIllisible()
     QCOMPARE(boite.icone, Dialogues::Icone::Critique);
     QCOMPARE(e.Drive1()->currentIndex(), 1);
     QCOMPARE(e.f->dossierCourant(), e.ailleurs.path() + u'/');
+}
+
+// A folder whose name is not UTF-8 (made on another system, here
+// "Données" in Windows-1252) is listed, and its files import.
+void TestFrmImport::dossierAuNomQuiNEstPasUtf8()
+{
+    Essai e;
+    const QByteArray dossier = QFile::encodeName(e.ailleurs.path()) + "/Donn\xe9"
+                                                                      "es";
+    const QByteArray save = dossier + "/Save.txt";
+    QCOMPARE(::mkdir(dossier.constData(), 0700), 0);
+    // Qt cannot name it to remove it with the temporary folder.
+    const auto efface = qScopeGuard([&] {
+        ::unlink(save.constData());
+        ::rmdir(dossier.constData());
+    });
+    const QByteArray octets = fixture(QStringLiteral("save_linux.txt"));
+    const std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(save.constData(), "wb"), &std::fclose);
+    QVERIFY(f);
+    QCOMPARE(std::fwrite(octets.constData(), 1, octets.size(), f.get()), size_t(octets.size()));
+    std::fflush(f.get());
+    e.Drive1()->setCurrentIndex(1);
+    e.cliqueDossier(QStringLiteral("Données"));
+    QCOMPARE(e.f->dossierCourant(), e.ailleurs.path() + QStringLiteral("/Données/"));
+    QCOMPARE(e.fichiers(), QStringList{QStringLiteral("Save.txt")});
+    e.b.pt.dialogues.reponses = {true};
+    e.clique(QStringLiteral("Save.txt"));
+    QVERIFY(e.b.pt.dialogues.boites.first().texte.contains(
+        QStringLiteral("Emplacement : \n%1/Données/\n").arg(e.ailleurs.path())));
+    QVERIFY(e.hote.appels.contains(QStringLiteral("importee")));
+    QVERIFY(e.b.octets(QStringLiteral("NUVALDO.NVD")).startsWith("01/01 - New Year\r\n"));
+}
+
+// A folder that cannot be read says so under the file list.
+void TestFrmImport::dossierIllisible()
+{
+    Essai e;
+    const QString ferme = e.ailleurs.path() + QStringLiteral("/Fermé");
+    QVERIFY(QDir().mkdir(ferme));
+    ecriture(ferme + QStringLiteral("/Save.txt"), fixture(QStringLiteral("save_linux.txt")));
+    QVERIFY(QFile::setPermissions(ferme, QFileDevice::Permissions()));
+    {
+        const OutilsFichiers::DroitsOrdinaires droits;
+        if (!droits.actif())
+            QSKIP("root's access past a file's mode could not be set aside");
+        e.Drive1()->setCurrentIndex(1);
+        QCOMPARE(e.conseil(), QStringLiteral("Sélectionner le fichier à importer"));
+        e.cliqueDossier(QStringLiteral("Fermé"));
+        QVERIFY(e.fichiers().isEmpty());
+        QCOMPARE(e.conseil(), QStringLiteral("Le dossier %1 ne peut pas être lu.").arg(ferme));
+        QCOMPARE(e.File1()->accessibleDescription(), e.conseil());
+    }
+    QVERIFY(QFile::setPermissions(ferme, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner));
+}
+
+// A backup that cannot be read is listed all the same; a click says why it
+// cannot be imported, in one message.
+void TestFrmImport::fichierIllisible()
+{
+    Essai e;
+    const QString chemin = e.ailleurs.path() + QStringLiteral("/SAVE.TXT");
+    QVERIFY(QFile::setPermissions(chemin, QFileDevice::Permissions()));
+    const OutilsFichiers::DroitsOrdinaires droits;
+    if (!droits.actif())
+        QSKIP("root's access past a file's mode could not be set aside");
+    e.Drive1()->setCurrentIndex(1);
+    QCOMPARE(e.fichiers(), QStringList{QStringLiteral("SAVE.TXT")});
+    e.clique(QStringLiteral("SAVE.TXT"));
+    const QList<DialoguesTest::Boite>& boites = e.b.pt.dialogues.boites;
+    QCOMPARE(boites.size(), 1);
+    QCOMPARE(boites.first().titre, QStringLiteral("Erreur n°70"));
+    QCOMPARE(boites.first().texte,
+             QStringLiteral("Le fichier %1 ne peut pas être lu : vous n'avez pas le droit de le "
+                            "lire.")
+                 .arg(chemin));
+    QVERIFY(e.f->isVisible());
+    QCOMPARE(e.b.octets(QStringLiteral("NUVALDO.NVD")), lignesCrLf(kAvant));
+}
+
+// The dated copy a backup kept of a larger one is offered beside it.
+void TestFrmImport::copieDateeProposee()
+{
+    const QString copie = QStringLiteral("Sauvegarde.txt.20141208-101500.bak");
+    Essai e([&](Essai& avant) {
+        ecriture(avant.b.donnees() + copie, fixture(QStringLiteral("deux_cents.txt")));
+        ecriture(avant.b.donnees() + QStringLiteral("Notes.txt.20141208-101500.bak"), "x");
+    });
+    QCOMPARE(e.fichiers(), (QStringList{QStringLiteral("Sauvegarde.txt"), copie}));
+    e.b.pt.dialogues.reponses = {true};
+    e.clique(copie);
+    QVERIFY(e.hote.appels.contains(QStringLiteral("importee")));
+    e.b.demarre();
+    QCOMPARE(e.b.p.nbRappels(), 200);
+}
+
+// No automatic backup while the window is open: the file it lists stays
+// as it is until the window closes.
+void TestFrmImport::sauvegardeAttendLaFermeture()
+{
+    Essai e;
+    QVERIFY(e.b.p.importOuvert);
+    e.f->close();
+    QVERIFY(!e.b.p.importOuvert);
 }
 
 void TestFrmImport::retour_data()

@@ -1,11 +1,22 @@
 #include "BancSauvegarde.h"
 #include "backup/Sauvegarde.h"
+#include "core/OutilsFichiers.h"
+
+#include <sys/stat.h>
 
 using Sauvegarde::Issue;
 
 namespace {
 
 const QString kSauvegarde = QStringLiteral("Sauvegarde.txt");
+
+// An earlier backup holding `nombre` reminders.
+QByteArray sauvegardeDe(int nombre)
+{
+    return lignesCrLf(
+        QStringList{QStringLiteral("Sauvegarde du 01/12/2014 à 10:00:00"), QString(37, u'-')} +
+        rappelsNumerotes(nombre));
+}
 
 } // namespace
 
@@ -21,6 +32,11 @@ private slots:
     void fichierEtEntete();
     void fichierRappelsIllisible_data();
     void fichierRappelsIllisible();
+    void attendLaFinDeLImport();
+    void gardeLaSauvegardePlusRiche_data();
+    void gardeLaSauvegardePlusRiche();
+    void gardeCeQuiNePeutPasEtreLu_data();
+    void gardeCeQuiNePeutPasEtreLu();
 };
 
 void TestSauvegarde::declenchement_data()
@@ -131,6 +147,97 @@ void TestSauvegarde::fichierRappelsIllisible()
     QCOMPARE(Sauvegarde::sauvegardeAuto(b.p), Issue::Echec);
     QCOMPARE(b.octets(kSauvegarde), ancienne);
     QCOMPARE(b.joursDepuisDerniereSauvegarde(), 4);
+}
+
+// While the import window is open, the backup it may be importing stays as
+// its summary showed it: a backup due waits, and comes once it is closed.
+void TestSauvegarde::attendLaFinDeLImport()
+{
+    BancSauvegarde b(rappelsNumerotes(6));
+    const QByteArray ancienne = sauvegardeDe(12);
+    ecriture(b.donnees() + kSauvegarde, ancienne);
+    b.regleDerniereSauvegarde(3);
+    b.p.importOuvert = true;
+    QCOMPARE(Sauvegarde::sauvegardeAuto(b.p), Issue::Differee);
+    QCOMPARE(b.octets(kSauvegarde), ancienne);
+    QCOMPARE(b.joursDepuisDerniereSauvegarde(), 3);
+    b.p.importOuvert = false;
+    QCOMPARE(Sauvegarde::sauvegardeAuto(b.p), Issue::Ecrite);
+    QCOMPARE(b.joursDepuisDerniereSauvegarde(), 0);
+}
+
+// A backup that holds more reminders than the list now does (emptied by
+// mistake since) is kept under a dated name before the new one replaces it.
+void TestSauvegarde::gardeLaSauvegardePlusRiche_data()
+{
+    QTest::addColumn<int>("avant");
+    QTest::addColumn<int>("maintenant");
+    QTest::addColumn<bool>("copie");
+    QTest::newRow("douze avant, six maintenant") << 12 << 6 << true;
+    QTest::newRow("sept avant, six maintenant") << 7 << 6 << true;
+    QTest::newRow("six avant, six maintenant") << 6 << 6 << false;
+    QTest::newRow("quatre avant, six maintenant") << 4 << 6 << false;
+}
+
+void TestSauvegarde::gardeLaSauvegardePlusRiche()
+{
+    QFETCH(int, avant);
+    QFETCH(int, maintenant);
+    QFETCH(bool, copie);
+
+    BancSauvegarde b(rappelsNumerotes(maintenant));
+    const QByteArray ancienne = sauvegardeDe(avant);
+    ecriture(b.donnees() + kSauvegarde, ancienne);
+    b.regleDerniereSauvegarde(10);
+    QCOMPARE(Sauvegarde::sauvegardeAuto(b.p), Issue::Ecrite);
+    QVERIFY(b.octets(kSauvegarde).endsWith(lignesCrLf(rappelsNumerotes(maintenant))));
+    const QStringList copies = b.copies(kSauvegarde);
+    if (!copie) {
+        QVERIFY(copies.isEmpty());
+        return;
+    }
+    QCOMPARE(copies, QStringList{QStringLiteral("Sauvegarde.txt.20141211-230542.bak")});
+    QCOMPARE(b.octets(copies.first()), ancienne);
+}
+
+// Whatever stands in the backup's place and cannot be counted is moved aside
+// under the dated name, never thrown away.
+void TestSauvegarde::gardeCeQuiNePeutPasEtreLu_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("sans droit de lecture") << false;
+    QTest::newRow("FIFO") << true;
+}
+
+void TestSauvegarde::gardeCeQuiNePeutPasEtreLu()
+{
+    QFETCH(bool, fifo);
+    BancSauvegarde b(rappelsNumerotes(6));
+    const QString cible = b.donnees() + kSauvegarde;
+    const QByteArray ancienne = sauvegardeDe(12);
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(cible).constData(), 0600), 0);
+    } else {
+        ecriture(cible, ancienne);
+        QVERIFY(QFile::setPermissions(cible, QFileDevice::Permissions()));
+    }
+    b.regleDerniereSauvegarde(10);
+    {
+        const OutilsFichiers::DroitsOrdinaires droits;
+        if (!droits.actif())
+            QSKIP("root's access past a file's mode could not be set aside");
+        QCOMPARE(Sauvegarde::sauvegardeAuto(b.p), Issue::Ecrite);
+    }
+    QVERIFY(b.octets(kSauvegarde).endsWith(lignesCrLf(rappelsNumerotes(6))));
+    const QString deCote = cible + QStringLiteral(".20141211-230542.bak");
+    struct stat etat = {};
+    QCOMPARE(::lstat(QFile::encodeName(deCote).constData(), &etat), 0);
+    if (fifo) {
+        QVERIFY(S_ISFIFO(etat.st_mode));
+        return;
+    }
+    QVERIFY(QFile::setPermissions(deCote, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(lecture(deCote), ancienne);
 }
 
 QTEST_GUILESS_MAIN(TestSauvegarde)

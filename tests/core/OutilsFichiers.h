@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 // Small file helpers shared by the tests of the core and preferences.
@@ -69,6 +71,45 @@ public:
 private:
     QTemporaryDir dossier_;
     bool monte_ = false;
+};
+
+// A file's mode refuses root nothing: for as long as this lives, the test's
+// thread gives up root's power to read, write and search past the mode, so
+// that a file or folder made unreadable by its mode refuses it as it would
+// refuse a user. For a user it has nothing to do.
+class DroitsOrdinaires
+{
+public:
+    DroitsOrdinaires() : actif_(::geteuid() != 0 || change(false)) {}
+    DroitsOrdinaires(const DroitsOrdinaires&) = delete;
+    DroitsOrdinaires& operator=(const DroitsOrdinaires&) = delete;
+    ~DroitsOrdinaires()
+    {
+        if (::geteuid() == 0)
+            change(true);
+    }
+
+    // False when root's powers could not be set aside (the test then skips).
+    bool actif() const { return actif_; }
+
+private:
+    // Only the calling thread's effective set changes; the permitted set
+    // keeps them, so they come back.
+    static bool change(bool rendre)
+    {
+        __user_cap_header_struct entete{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct donnees[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capget, &entete, donnees) != 0)
+            return false;
+        const __u32 droits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        if (rendre)
+            donnees[0].effective |= droits & donnees[0].permitted;
+        else
+            donnees[0].effective &= ~droits;
+        return ::syscall(SYS_capset, &entete, donnees) == 0;
+    }
+
+    bool actif_;
 };
 
 } // namespace OutilsFichiers

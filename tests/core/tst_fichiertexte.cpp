@@ -24,6 +24,20 @@ void cree(const QString& chemin, const QByteArray& octets)
 // Writes as a normal run makes them.
 const FichierTexte::Ecritures ecritures;
 
+// Puts at `chemin` something that is not a regular file: a FIFO ("fifo"),
+// a link to /dev/zero ("zero") or a folder ("dossier"); false for any other
+// kind.
+bool placeAutreChose(const QString& sorte, const QString& chemin)
+{
+    if (sorte == u"fifo")
+        return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0;
+    if (sorte == u"zero")
+        return QFile::link(QStringLiteral("/dev/zero"), chemin);
+    if (sorte == u"dossier")
+        return QDir().mkpath(chemin);
+    return false;
+}
+
 const QStringList kLignesFixture{QStringLiteral("Pâques à l'école"), QStringLiteral("Noël € œ")};
 
 } // namespace
@@ -48,7 +62,12 @@ private slots:
     void ecritRemplaceDUnSeulCoup_data();
     void ecritRemplaceDUnSeulCoup();
     void ecritDansUnDossierAbsent();
+    void ecritDansUnDossierQuiRefuse_data();
+    void ecritDansUnDossierQuiRefuse();
     void ajouteEnFin();
+    void ajouteNeLitQueCeQuiEstUnFichier();
+    void copieDateeDeCeQuiNEstPasUnFichier_data();
+    void copieDateeDeCeQuiNEstPasUnFichier();
     void echecGardeLAncienFichier_data();
     void echecGardeLAncienFichier();
     void disquePleinGardeLAncienFichier();
@@ -83,6 +102,13 @@ void TestFichierTexte::decode_data()
     QTest::newRow("BOM then a Windows-1252 line")
         << QByteArray("\xef\xbb\xbf\xc3\xa9\r\n\xe9\r\n") << "é\r\né\r\n"
         << true;
+    // Saved as "Unicode" by a Windows editor: UTF-16 after its byte-order
+    // mark (é U+00E9, € U+20AC).
+    QTest::newRow("UTF-16 LE with BOM")
+        << QByteArray("\xff\xfe\xe9\x00t\x00\r\x00\n\x00\xac\x20", 12) << "ét\r\n€" << true;
+    QTest::newRow("UTF-16 BE with BOM")
+        << QByteArray("\xfe\xff\x00\xe9\x00t\x00\r\x00\n\x20\xac", 12) << "ét\r\n€" << true;
+    QTest::newRow("UTF-16 LE, BOM only") << QByteArray("\xff\xfe") << "" << true;
 }
 
 void TestFichierTexte::decode()
@@ -166,20 +192,15 @@ void TestFichierTexte::litRefuseCeQuiNEstPasUnFichier()
     QFETCH(int, cause);
     QTemporaryDir tmp;
     const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
-    const QByteArray nom = QFile::encodeName(chemin);
     qint64 taille = -1;
-    if (sorte == u"fifo")
-        QCOMPARE(::mkfifo(nom.constData(), 0600), 0);
-    else if (sorte == u"zero")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
-    else if (sorte == u"dossier")
-        QVERIFY(QDir().mkpath(chemin));
-    else if (sorte == u"50Mo")
+    if (sorte == u"50Mo")
         taille = 50 * 1000 * 1000;
     else if (sorte == u"limite+1")
         taille = FichierTexte::kTailleMaxi + 1;
-    else
+    else if (sorte == u"limite")
         taille = FichierTexte::kTailleMaxi;
+    else
+        QVERIFY(placeAutreChose(sorte, chemin));
     if (taille >= 0) {
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -320,6 +341,42 @@ void TestFichierTexte::ecritDansUnDossierAbsent()
     QVERIFY(!QFile::exists(chemin));
 }
 
+// A folder that refuses writing is refused access (70), not a missing file.
+void TestFichierTexte::ecritDansUnDossierQuiRefuse_data()
+{
+    QTest::addColumn<int>("comment");
+    QTest::addColumn<bool>("existant");
+    QTest::newRow("replace, new file") << int(Ecriture::Remplace) << false;
+    QTest::newRow("replace, existing file") << int(Ecriture::Remplace) << true;
+    QTest::newRow("sign of life, new file") << int(Ecriture::Marque) << false;
+    QTest::newRow("append, new file") << int(Ecriture::Ajoute) << false;
+}
+
+void TestFichierTexte::ecritDansUnDossierQuiRefuse()
+{
+    QFETCH(int, comment);
+    QFETCH(bool, existant);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("f.txt"));
+    if (existant)
+        cree(chemin, "ancien");
+    QVERIFY(QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    FichierTexte::Erreur erreur;
+    bool ecrit = false;
+    {
+        const OutilsFichiers::DroitsOrdinaires droits;
+        if (!droits.actif())
+            QSKIP("root's access past a file's mode could not be set aside");
+        ecrit = ecritPar(Ecriture(comment), ecritures, chemin, &erreur);
+    }
+    QVERIFY(QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    QVERIFY(!ecrit);
+    QCOMPARE(erreur.numero, 70);
+    QVERIFY(!erreur.description.isEmpty());
+    QCOMPARE(QFileInfo::exists(chemin), existant);
+}
+
 void TestFichierTexte::ajouteEnFin()
 {
     QTemporaryDir tmp;
@@ -327,6 +384,81 @@ void TestFichierTexte::ajouteEnFin()
     QVERIFY(FichierTexte::ajoute(ecritures, chemin, QStringLiteral("a\r\n")));
     QVERIFY(FichierTexte::ajoute(ecritures, chemin, QStringLiteral("é\r\n")));
     QCOMPARE(contenu(chemin), QByteArray("a\r\n\xc3\xa9\r\n"));
+}
+
+// Appending to a FIFO or a link to a device reads nothing from it: no wait
+// for a writer, no endless read.
+void TestFichierTexte::ajouteNeLitQueCeQuiEstUnFichier()
+{
+    QTemporaryDir tmp;
+    const QString fifo = tmp.filePath(QStringLiteral("fifo"));
+    const QString zero = tmp.filePath(QStringLiteral("zero"));
+    QVERIFY(placeAutreChose(QStringLiteral("fifo"), fifo));
+    QVERIFY(placeAutreChose(QStringLiteral("zero"), zero));
+    for (const QString& chemin : {fifo, zero}) {
+        FichierTexte::Erreur erreur;
+        QVERIFY(!FichierTexte::ajoute(ecritures, chemin, QStringLiteral("x\r\n"), &erreur));
+        QCOMPARE(erreur.cause, FichierTexte::Erreur::Cause::PasUnFichier);
+    }
+    QVERIFY(QFileInfo(zero).isSymLink());
+}
+
+// A dated copy reads its source through the one read helper: what is not a
+// regular file is never read. Asked to, it moves the thing aside instead,
+// whole (a link stays a link, a FIFO a FIFO).
+void TestFichierTexte::copieDateeDeCeQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::addColumn<bool>("deplace");
+    for (const char* sorte : {"fifo", "zero", "dossier", "illisible", "lien brisé"}) {
+        QTest::addRow("%s, left in place", sorte) << sorte << false;
+        QTest::addRow("%s, moved aside", sorte) << sorte << true;
+    }
+}
+
+void TestFichierTexte::copieDateeDeCeQuiNEstPasUnFichier()
+{
+    QFETCH(QString, sorte);
+    QFETCH(bool, deplace);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("NUVALDO.NVD"));
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (sorte == u"lien brisé") {
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("absent")), chemin));
+    } else if (sorte == u"illisible") {
+        cree(chemin, "25/12 - Noël\r\n");
+        QVERIFY(QFile::setPermissions(chemin, QFileDevice::Permissions()));
+    } else {
+        QVERIFY(placeAutreChose(sorte, chemin));
+    }
+    struct stat avant = {};
+    QCOMPARE(::lstat(nom.constData(), &avant), 0);
+
+    FichierTexte::Erreur erreur;
+    QString copie;
+    {
+        const OutilsFichiers::DroitsOrdinaires droits;
+        if (!droits.actif())
+            QSKIP("root's access past a file's mode could not be set aside");
+        copie = FichierTexte::copieDatee(
+            ecritures, chemin, QDateTime(QDate(2015, 3, 10), QTime(9, 30)), &erreur,
+            deplace ? FichierTexte::SiIllisible::Deplace : FichierTexte::SiIllisible::Echoue);
+    }
+    const QString cible = chemin + QStringLiteral(".20150310-093000.bak");
+    struct stat apres = {};
+    if (!deplace) {
+        QVERIFY(copie.isEmpty());
+        QVERIFY(erreur);
+        QVERIFY(!QFileInfo::exists(cible));
+        QCOMPARE(::lstat(nom.constData(), &apres), 0);
+    } else {
+        QCOMPARE(copie, cible);
+        QVERIFY(!erreur);
+        QVERIFY(!QFileInfo::exists(chemin) && !QFileInfo(chemin).isSymLink());
+        QCOMPARE(::lstat(QFile::encodeName(cible).constData(), &apres), 0);
+    }
+    QCOMPARE(apres.st_ino, avant.st_ino);
+    QCOMPARE(apres.st_mode, avant.st_mode);
 }
 
 // Whatever fails before the new file takes the old one's place, the old
