@@ -88,6 +88,11 @@ bool estQuebec(qint32 lcidSysteme)
     return lcidSysteme == 3084;
 }
 
+bool estCanada(qint32 lcidSysteme)
+{
+    return lcidSysteme == 3084 || lcidSysteme == 4105;
+}
+
 // Anonymous Gregorian computus (Meeus, Jones, Butcher).
 QDate getPaques(int annee)
 {
@@ -144,8 +149,10 @@ QDate getFeteDuTravail(int annee)
     return apres(annee, 9, 1, kLundi);
 }
 
-QDate getThanksgiving(int annee)
+QDate getThanksgiving(int annee, qint32 lcidSysteme)
 {
+    if (estCanada(lcidSysteme))
+        return decale(apres(annee, 10, 1, kLundi), 7);
     return decale(apres(annee, 11, 1, kJeudi), 21);
 }
 
@@ -175,7 +182,7 @@ FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui
     f.lundiPentecote = decale(f.paques, 50);
     f.feteDieu = decale(f.paques, 60);
     f.feteDuTravail = getFeteDuTravail(annee);
-    f.thanksgiving = getThanksgiving(annee);
+    f.thanksgiving = getThanksgiving(annee, lcidSysteme);
     f.journeePatriotes = getJourneePatriotes(annee);
     f.feteDesMeres = getFeteDesMeres(annee, f.pentecote, lcidSysteme);
     f.heureEte = getHeureEte(annee);

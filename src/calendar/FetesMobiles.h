@@ -47,6 +47,7 @@ int jourSemaine(QDate date);
 qint32 lcidRegles(qint32 lcidSysteme);
 bool estAmeriqueDuNord(qint32 lcidSysteme);
 bool estQuebec(qint32 lcidSysteme);
+bool estCanada(qint32 lcidSysteme);
 
 QDate getPaques(int annee);
 QDate getJeudiSaint(int annee);
@@ -54,7 +55,8 @@ QDate getFeteDesMeres(int annee, QDate pentecote, qint32 lcidSysteme);
 QDate getHeureEte(int annee);
 QDate getHeureHiver(int annee);
 QDate getFeteDuTravail(int annee);
-QDate getThanksgiving(int annee);
+// The second Monday of October in Canada, else the fourth Thursday of November.
+QDate getThanksgiving(int annee, qint32 lcidSysteme);
 QDate getJourneePatriotes(int annee);
 
 // The clock change of `fetesAnneeCourante` when it lies 0 to 7 days after

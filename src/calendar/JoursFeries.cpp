@@ -95,7 +95,7 @@ JoursVariables afficheLesJoursVariables(int annee, const EtatLangue& langue, con
     if (estAmeriqueDuNord(lcid)) {
         ajoute(m(u"Jours/2"), kDeuxPoints, getFeteDuTravail(annee));
         ajoute(langue.estFrancais ? Messages::nomActionDeGrace : Messages::nomThanksgiving,
-               kDeuxPoints, getThanksgiving(annee));
+               kDeuxPoints, getThanksgiving(annee, lcid));
     }
     j.hauteur = hauteurListe(j.lignes.size());
     for (QString& ligne : j.lignes)

@@ -28,6 +28,8 @@ private slots:
     void changementsHeure();
     void joursNordAmericains_data();
     void joursNordAmericains();
+    void thanksgiving_data();
+    void thanksgiving();
     void changementHeureDansNext8_data();
     void changementHeureDansNext8();
     void dimancheEstLeJour1();
@@ -177,8 +179,38 @@ void TestFetesMobiles::joursNordAmericains()
     QFETCH(QDate, thanksgiving);
     QFETCH(QDate, patriotes);
     QCOMPARE(getFeteDuTravail(annee), travail);
-    QCOMPARE(getThanksgiving(annee), thanksgiving);
+    QCOMPARE(getThanksgiving(annee, 1033), thanksgiving);
     QCOMPARE(getJourneePatriotes(annee), patriotes);
+}
+
+// Published dates: Canada gives thanks on the second Monday of October, the
+// United States on the fourth Thursday of November.
+void TestFetesMobiles::thanksgiving_data()
+{
+    QTest::addColumn<int>("annee");
+    QTest::addColumn<qint32>("lcid");
+    QTest::addColumn<QDate>("attendu");
+    for (const qint32 canada : {3084, 4105}) {
+        QTest::addRow("%d en 2024", canada) << 2024 << canada << QDate(2024, 10, 14);
+        QTest::addRow("%d en 2023", canada) << 2023 << canada << QDate(2023, 10, 9);
+        QTest::addRow("%d en 2018, le 1er octobre est un lundi", canada)
+            << 2018 << canada << QDate(2018, 10, 8);
+        QTest::addRow("%d en 2019, au plus tard", canada) << 2019 << canada << QDate(2019, 10, 14);
+        QTest::addRow("%d en 2020", canada) << 2020 << canada << QDate(2020, 10, 12);
+    }
+    QTest::newRow("États-Unis 2024") << 2024 << 1033 << QDate(2024, 11, 28);
+    QTest::newRow("États-Unis 2018, le 1er novembre est un jeudi")
+        << 2018 << 1033 << QDate(2018, 11, 22);
+    QTest::newRow("États-Unis 2019") << 2019 << 1033 << QDate(2019, 11, 28);
+}
+
+void TestFetesMobiles::thanksgiving()
+{
+    QFETCH(int, annee);
+    QFETCH(qint32, lcid);
+    QFETCH(QDate, attendu);
+    QCOMPARE(getThanksgiving(annee, lcid), attendu);
+    QCOMPARE(calculeFetesMobiles(annee, lcid, QDate(annee, 1, 1)).thanksgiving, attendu);
 }
 
 void TestFetesMobiles::changementHeureDansNext8_data()

@@ -136,7 +136,7 @@ void TestJoursFeries::joursVariables_data()
                                                 u"Pentecôte : dimanche 19 mai"_qs,
                                                 u"Journée des Patriotes : lundi 20 mai"_qs,
                                                 u"Fête du travail : lundi 2 septembre"_qs,
-                                                u"Journée d'Action de Grâce : jeudi 28 novembre"_qs}
+                                                u"Journée d'Action de Grâce : lundi 14 octobre"_qs}
                                  << 1230;
     QTest::newRow("Québec 2025, fête du travail le 1er")
         << langue(3084, true) << false << QLocale(QLocale::French, QLocale::Canada) << 2025
@@ -145,10 +145,16 @@ void TestJoursFeries::joursVariables_data()
                        u"Pentecôte : dimanche 8 juin"_qs,
                        u"Journée des Patriotes : lundi 19 mai"_qs,
                        u"Fête du travail : lundi 1er septembre"_qs,
-                       u"Journée d'Action de Grâce : jeudi 27 novembre"_qs}
+                       u"Journée d'Action de Grâce : lundi 13 octobre"_qs}
         << 1230;
     QTest::newRow("Canada anglais 2024")
         << langue(4105, false) << true << QLocale(QLocale::English, QLocale::Canada) << 2024
+        << QStringList{u"Easter - Sunday 31 March"_qs, u"Ascension - Thursday 9 May"_qs,
+                       u"Pentecost : Sunday 19 May"_qs, u"Labour Day : Monday 2 September"_qs,
+                       u"Thanksgiving : Monday 14 October"_qs}
+        << 1035;
+    QTest::newRow("États-Unis 2024")
+        << langue(1033, false) << true << QLocale(QLocale::English, QLocale::UnitedStates) << 2024
         << QStringList{u"Easter - Sunday 31 March"_qs, u"Ascension - Thursday 9 May"_qs,
                        u"Pentecost : Sunday 19 May"_qs, u"Labour Day : Monday 2 September"_qs,
                        u"Thanksgiving : Thursday 28 November"_qs}

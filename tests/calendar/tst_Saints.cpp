@@ -152,8 +152,18 @@ void TestSaints::ligneSaint_data()
         << 4105 << u"UK"_qs << QDate(2024, 9, 2) << u"FÊTE DU TRAVAIL"_qs << u" Demain : "_qs;
     QTest::newRow("Thanksgiving") << 1033 << u"UK"_qs << QDate(2024, 11, 27) << QString()
                                   << u" Demain : THANKSGIVING"_qs;
-    QTest::newRow("Action de Grâce") << 3084 << u"FR"_qs << QDate(2024, 11, 28)
+    // Canada gives thanks on the second Monday of October.
+    QTest::newRow("Action de Grâce") << 3084 << u"FR"_qs << QDate(2024, 10, 14)
                                      << u"JOURNÉE D'ACTION DE GRÂCE"_qs << u" Demain : "_qs;
+    QTest::newRow("veille de l'Action de Grâce")
+        << 3084 << u"FR"_qs << QDate(2025, 10, 12) << QString()
+        << u" Demain : JOURNÉE D'ACTION DE GRÂCE"_qs;
+    QTest::newRow("Thanksgiving au Canada anglais")
+        << 4105 << u"UK"_qs << QDate(2024, 10, 14) << u"THANKSGIVING"_qs << u" Demain : "_qs;
+    QTest::newRow("pas d'Action de Grâce en novembre au Québec")
+        << 3084 << u"FR"_qs << QDate(2024, 11, 28) << QString() << u" Demain : "_qs;
+    QTest::newRow("pas de Thanksgiving en octobre aux États-Unis")
+        << 1033 << u"UK"_qs << QDate(2024, 10, 14) << QString() << u" Demain : "_qs;
     QTest::newRow("Thanksgiving en France")
         << 1036 << u"FR"_qs << QDate(2024, 11, 28) << QString() << u" Demain : "_qs;
     QTest::newRow("veille du jour de l'an")
@@ -210,7 +220,11 @@ void TestSaints::texteJourListe_data()
     QTest::newRow("fête du travail aux États-Unis")
         << 1033 << u"UK"_qs << QDate(2024, 9, 2) << u"FÊTE DU TRAVAIL"_qs;
     QTest::newRow("Action de Grâce")
-        << 3084 << u"FR"_qs << QDate(2024, 11, 28) << u"JOURNÉE D'ACTION DE GRÂCE"_qs;
+        << 3084 << u"FR"_qs << QDate(2024, 10, 14) << u"JOURNÉE D'ACTION DE GRÂCE"_qs;
+    QTest::newRow("Thanksgiving au Canada anglais")
+        << 4105 << u"UK"_qs << QDate(2023, 10, 9) << u"THANKSGIVING"_qs;
+    QTest::newRow("Thanksgiving aux États-Unis")
+        << 1033 << u"UK"_qs << QDate(2023, 11, 23) << u"THANKSGIVING"_qs;
     QTest::newRow("St gardé hors du français")
         << 1033 << u"UK"_qs << QDate(2024, 4, 2) << u"St Sandra"_qs;
 }

@@ -55,9 +55,11 @@ void TestCalcul::fetes_data()
                                    u"lundiPentecote=2024-05-20"_qs, u"feteDesMeres=2024-05-26"_qs,
                                    u"heureHiver=2024-10-27"_qs,     u"jeudiSaint=2024-03-28"_qs};
     QTest::newRow("Québec") << u"3084"_qs
-                            << QStringList{u"thanksgiving=2024-11-28"_qs,
+                            << QStringList{u"thanksgiving=2024-10-14"_qs,
                                            u"journeePatriotes=2024-05-20"_qs,
                                            u"feteDesMeres=2024-05-12"_qs};
+    QTest::newRow("Canada anglais") << u"4105"_qs << QStringList{u"thanksgiving=2024-10-14"_qs};
+    QTest::newRow("États-Unis") << u"1033"_qs << QStringList{u"thanksgiving=2024-11-28"_qs};
     QTest::newRow("Espagne") << u"3082"_qs << QStringList{u"feteDesMeres=2024-05-05"_qs};
     QTest::newRow("sans fête des mères")
         << u"2057"_qs << QStringList{u"feteDesMeres=1899-12-30"_qs};

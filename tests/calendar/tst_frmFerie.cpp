@@ -107,7 +107,7 @@ void TestFrmFerie::ouvertureQuebec()
         (QStringList{u"Pâques - dimanche 31 mars"_qs, u"Ascension - jeudi 9 mai"_qs,
                      u"Pentecôte : dimanche 19 mai"_qs, u"Journée des Patriotes : lundi 20 mai"_qs,
                      u"Fête du travail : lundi 2 septembre"_qs,
-                     u"Journée d'Action de Grâce : jeudi 28 novembre"_qs}));
+                     u"Journée d'Action de Grâce : lundi 14 octobre"_qs}));
     auto* variables = b.controle<QListWidget>("lisVariables");
     QVERIFY(variables->height() >= twips(1230, *f));
     QCOMPARE(variables->verticalScrollBar()->maximum(), 0);
