@@ -118,6 +118,7 @@ void litReglagesRegionaux(Programme& p)
     p.regional.sepDate = r.sepDate;
     p.regional.sepHeure = r.sepHeure;
     p.regional.sepDateRemplace = r.sepDateRemplace;
+    p.regional.fuseauHoraire = p.plateforme.regional.fuseauHoraire();
 }
 
 } // namespace
