@@ -60,10 +60,17 @@ bool estDeuxiemeDimanche(qint32 lcid)
     }
 }
 
-bool dansLesHuitJours(QDate date, QDate aujourdhui)
+// The first change of `annee` in that direction.
+QDate premierChangement(int annee, const QTimeZone& fuseau, bool versEte)
 {
-    const qint64 d = aujourdhui.daysTo(date);
-    return d >= 0 && d <= 7;
+    if (!anneeValide(annee))
+        return dateZero();
+    for (const ChangementHeure& c :
+         changementsHeure(fuseau, QDate(annee, 1, 1), QDate(annee, 12, 31))) {
+        if (c.versEte == versEte)
+            return c.date;
+    }
+    return dateZero();
 }
 
 } // namespace
@@ -86,6 +93,11 @@ bool estAmeriqueDuNord(qint32 lcidSysteme)
 bool estQuebec(qint32 lcidSysteme)
 {
     return lcidSysteme == 3084;
+}
+
+bool estCanada(qint32 lcidSysteme)
+{
+    return lcidSysteme == 3084 || lcidSysteme == 4105;
 }
 
 // Anonymous Gregorian computus (Meeus, Jones, Butcher).
@@ -129,14 +141,35 @@ QDate getFeteDesMeres(int annee, QDate pentecote, qint32 lcidSysteme)
     return dateZero();
 }
 
-QDate getHeureEte(int annee)
+QList<ChangementHeure> changementsHeure(const QTimeZone& fuseau, QDate du, QDate au)
 {
-    return avant(annee, 3, 31, kDimanche);
+    QList<ChangementHeure> changements;
+    if (!fuseau.isValid() || !du.isValid() || !au.isValid() || au < du)
+        return changements;
+    // A day more on each side: the local day of a change is not always its
+    // universal one.
+    const QDateTime debut(du.addDays(-1), QTime(0, 0), QTimeZone::utc());
+    const QDateTime fin(au.addDays(2), QTime(0, 0), QTimeZone::utc());
+    for (const QTimeZone::OffsetData& t : fuseau.transitions(debut, fin)) {
+        // A new name or rule that leaves the clocks as they were is no change.
+        const int avant = fuseau.offsetFromUtc(t.atUtc.addSecs(-1));
+        if (t.offsetFromUtc == avant)
+            continue;
+        const QDate jour = t.atUtc.addSecs(avant).date();
+        if (jour >= du && jour <= au)
+            changements.append({jour, t.offsetFromUtc > avant});
+    }
+    return changements;
 }
 
-QDate getHeureHiver(int annee)
+QDate getHeureEte(int annee, const QTimeZone& fuseau)
 {
-    return avant(annee, 10, 31, kDimanche);
+    return premierChangement(annee, fuseau, true);
+}
+
+QDate getHeureHiver(int annee, const QTimeZone& fuseau)
+{
+    return premierChangement(annee, fuseau, false);
 }
 
 QDate getFeteDuTravail(int annee)
@@ -144,8 +177,10 @@ QDate getFeteDuTravail(int annee)
     return apres(annee, 9, 1, kLundi);
 }
 
-QDate getThanksgiving(int annee)
+QDate getThanksgiving(int annee, qint32 lcidSysteme)
 {
+    if (estCanada(lcidSysteme))
+        return decale(apres(annee, 10, 1, kLundi), 7);
     return decale(apres(annee, 11, 1, kJeudi), 21);
 }
 
@@ -154,17 +189,15 @@ QDate getJourneePatriotes(int annee)
     return avant(annee, 5, 24, kLundi);
 }
 
-QDate getChangementHeureDansNext8(QDate aujourdhui, const FetesMobiles& fetesAnneeCourante)
+ChangementHeure getChangementHeureDansNext8(QDate aujourdhui, const QTimeZone& fuseau)
 {
-    QDate resultat = dateZero();
-    if (dansLesHuitJours(fetesAnneeCourante.heureEte, aujourdhui))
-        resultat = fetesAnneeCourante.heureEte;
-    if (dansLesHuitJours(fetesAnneeCourante.heureHiver, aujourdhui))
-        resultat = fetesAnneeCourante.heureHiver;
-    return resultat;
+    const QList<ChangementHeure> proches =
+        changementsHeure(fuseau, aujourdhui, aujourdhui.addDays(7));
+    return proches.isEmpty() ? ChangementHeure{dateZero(), false} : proches.first();
 }
 
-FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui)
+FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui,
+                                 const QTimeZone& fuseau)
 {
     FetesMobiles f;
     f.paques = getPaques(annee);
@@ -175,12 +208,18 @@ FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui
     f.lundiPentecote = decale(f.paques, 50);
     f.feteDieu = decale(f.paques, 60);
     f.feteDuTravail = getFeteDuTravail(annee);
-    f.thanksgiving = getThanksgiving(annee);
+    f.thanksgiving = getThanksgiving(annee, lcidSysteme);
     f.journeePatriotes = getJourneePatriotes(annee);
     f.feteDesMeres = getFeteDesMeres(annee, f.pentecote, lcidSysteme);
-    f.heureEte = getHeureEte(annee);
-    f.heureHiver = getHeureHiver(annee);
-    f.changementHeure = getChangementHeureDansNext8(aujourdhui, f);
+    f.heureEte = getHeureEte(annee, fuseau);
+    f.heureHiver = getHeureHiver(annee, fuseau);
+    // Changes near a year's end can fall in the next: they come from the
+    // zone, not from the two dates above.
+    const ChangementHeure proche = anneeValide(annee)
+                                       ? getChangementHeureDansNext8(aujourdhui, fuseau)
+                                       : ChangementHeure{dateZero(), false};
+    f.changementHeure = proche.date;
+    f.changementVersEte = proche.versEte;
     return f;
 }
 

@@ -3,6 +3,8 @@
 #include "core/Dates.h"
 
 #include <QDate>
+#include <QList>
+#include <QTimeZone>
 
 // The dates of one year whose day moves from year to year. A field that has
 // no date this year holds `dateZero()`.
@@ -19,9 +21,13 @@ struct FetesMobiles
     QDate thanksgiving;
     QDate journeePatriotes;
     QDate feteDesMeres;
+    // The clocks of the user's zone go forward (summer time), then back.
     QDate heureEte;
     QDate heureHiver;
     QDate changementHeure;
+    // `changementHeure` puts the clocks forward: "summer time", whatever
+    // the month (in the southern hemisphere it comes in spring there).
+    bool changementVersEte = false;
 };
 
 namespace Calendrier {
@@ -47,22 +53,40 @@ int jourSemaine(QDate date);
 qint32 lcidRegles(qint32 lcidSysteme);
 bool estAmeriqueDuNord(qint32 lcidSysteme);
 bool estQuebec(qint32 lcidSysteme);
+bool estCanada(qint32 lcidSysteme);
 
 QDate getPaques(int annee);
 QDate getJeudiSaint(int annee);
 QDate getFeteDesMeres(int annee, QDate pentecote, qint32 lcidSysteme);
-QDate getHeureEte(int annee);
-QDate getHeureHiver(int annee);
+// A change of the clocks, on the day the clocks read when it happens.
+struct ChangementHeure
+{
+    QDate date;
+    // Forward rather than back.
+    bool versEte = false;
+};
+
+// The changes of `fuseau`'s offset from universal time that happen from
+// `du` to `au`, in order. An invalid zone, or one without summer time, has
+// none.
+QList<ChangementHeure> changementsHeure(const QTimeZone& fuseau, QDate du, QDate au);
+
+// The first change forward, and the first change back, of `annee` in
+// `fuseau`; dateZero() when there is none.
+QDate getHeureEte(int annee, const QTimeZone& fuseau);
+QDate getHeureHiver(int annee, const QTimeZone& fuseau);
 QDate getFeteDuTravail(int annee);
-QDate getThanksgiving(int annee);
+// The second Monday of October in Canada, else the fourth Thursday of November.
+QDate getThanksgiving(int annee, qint32 lcidSysteme);
 QDate getJourneePatriotes(int annee);
 
-// The clock change of `fetesAnneeCourante` when it lies 0 to 7 days after
-// `aujourdhui`, else dateZero().
-QDate getChangementHeureDansNext8(QDate aujourdhui, const FetesMobiles& fetesAnneeCourante);
+// The first change of the clocks of `fuseau` 0 to 7 days after
+// `aujourdhui`; its date is dateZero() when there is none.
+ChangementHeure getChangementHeureDansNext8(QDate aujourdhui, const QTimeZone& fuseau);
 
-// Every field for `annee`, in the order of the record; `changementHeure`
-// last, seen from `aujourdhui`.
-FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui);
+// Every field for `annee`, in the order of the record, the clock changes
+// those of `fuseau`; `changementHeure` last, seen from `aujourdhui`.
+FetesMobiles calculeFetesMobiles(int annee, qint32 lcidSysteme, QDate aujourdhui,
+                                 const QTimeZone& fuseau);
 
 } // namespace Calendrier

@@ -95,7 +95,7 @@ JoursVariables afficheLesJoursVariables(int annee, const EtatLangue& langue, con
     if (estAmeriqueDuNord(lcid)) {
         ajoute(m(u"Jours/2"), kDeuxPoints, getFeteDuTravail(annee));
         ajoute(langue.estFrancais ? Messages::nomActionDeGrace : Messages::nomThanksgiving,
-               kDeuxPoints, getThanksgiving(annee));
+               kDeuxPoints, getThanksgiving(annee, lcid));
     }
     j.hauteur = hauteurListe(j.lignes.size());
     for (QString& ligne : j.lignes)
@@ -104,17 +104,20 @@ JoursVariables afficheLesJoursVariables(int annee, const EtatLangue& langue, con
 }
 
 QString afficheAutresJoursVariables(int annee, QDate pentecote, qint32 lcidSysteme,
-                                    const Messages& m, const QLocale& locale)
+                                    const QTimeZone& fuseau, const Messages& m,
+                                    const QLocale& locale)
 {
     using namespace Calendrier;
-    auto ligne = [&](QStringView nom, QDate date) {
-        return m(nom) + kDeuxPoints + locale.toString(date, kFormatAnnee);
+    QString texte;
+    auto ajoute = [&](QStringView nom, QDate date) {
+        if (!estDateZero(date))
+            texte += m(nom) + kDeuxPoints + locale.toString(date, kFormatAnnee) + u'\n';
     };
-    QString texte = ligne(u"Fete/18", getHeureEte(annee)) + u'\n' +
-                    ligne(u"Fete/19", getHeureHiver(annee)) + QStringLiteral("\n\n");
-    const QDate meres = getFeteDesMeres(annee, pentecote, lcidSysteme);
-    if (!estDateZero(meres))
-        texte += ligne(u"Fete/20", meres) + u'\n';
+    ajoute(u"Fete/18", getHeureEte(annee, fuseau));
+    ajoute(u"Fete/19", getHeureHiver(annee, fuseau));
+    if (!texte.isEmpty())
+        texte += u'\n';
+    ajoute(u"Fete/20", getFeteDesMeres(annee, pentecote, lcidSysteme));
     return texte;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTimeZone>
 
 class FichierPreferences;
 class Messages;
@@ -35,10 +36,12 @@ struct JoursVariables
 JoursVariables afficheLesJoursVariables(int annee, const EtatLangue& langue,
                                         const Messages& messages, const QLocale& locale);
 
-// The text of the box of other dates: the clock changes, then Mother's day
-// where the country has one.
+// The text of the box of other dates: the clock changes where the zone has
+// them, then Mother's day where the country has one; empty when there is
+// none of them.
 QString afficheAutresJoursVariables(int annee, QDate pentecote, qint32 lcidSysteme,
-                                    const Messages& messages, const QLocale& locale);
+                                    const QTimeZone& fuseau, const Messages& messages,
+                                    const QLocale& locale);
 
 // In French the first of a month is written as an ordinal: " 1 " → " 1er ".
 QString premierDuMois(QString texte, bool estFrancais);

@@ -103,8 +103,8 @@ LigneSaint Saints::affichageSaintsEtDatesDiverses(QDate aujourdhui,
 {
     LigneSaint ligne;
     QString texteSaint = getSaintDuJour(aujourdhui);
-    fetesAnneeCourante =
-        Calendrier::calculeFetesMobiles(aujourdhui.year(), langue_.lcidSysteme, aujourdhui);
+    fetesAnneeCourante = Calendrier::calculeFetesMobiles(aujourdhui.year(), langue_.lcidSysteme,
+                                                         aujourdhui, regional_.fuseauHoraire);
     checkPaquesEtAutreFetes(aujourdhui, texteSaint, fetesAnneeCourante);
     ligne.legende = texteSaint;
 
@@ -118,7 +118,8 @@ LigneSaint Saints::affichageSaintsEtDatesDiverses(QDate aujourdhui,
 QString Saints::texteJourListe(QDate date) const
 {
     // Each day takes the movable dates of its own year.
-    const FetesMobiles f = Calendrier::calculeFetesMobiles(date.year(), langue_.lcidSysteme, date);
+    const FetesMobiles f = Calendrier::calculeFetesMobiles(date.year(), langue_.lcidSysteme, date,
+                                                           regional_.fuseauHoraire);
     const auto nom = nomFeteMobile(date, f, false);
     QString texte = nom ? *nom : getSaintDuJour(date);
     if (langue_.estFrancais) {

@@ -128,6 +128,8 @@ void frmFerie::afficheLesJoursVariables()
         liste.setFixedHeight(std::max(twips(j.hauteur, *this), lignes));
     }
     pentecote_ = j.pentecote;
+    // A zone without summer time in a country without Mother's day.
+    ui_->cmdAutres->setEnabled(!texteAutresDates().isEmpty());
 }
 
 void frmFerie::afficheLesJoursfixes()
@@ -194,12 +196,17 @@ void frmFerie::cmdEfface_Click()
     afficheLesJoursfixes();
 }
 
+QString frmFerie::texteAutresDates() const
+{
+    return JoursFeries::afficheAutresJoursVariables(anneeFerie_, pentecote_, p_.langue.lcidSysteme,
+                                                    p_.regional.fuseauHoraire, p_.messages,
+                                                    p_.locale);
+}
+
 void frmFerie::cmdAutres_Click()
 {
-    p_.plateforme.dialogues.message(
-        JoursFeries::afficheAutresJoursVariables(anneeFerie_, pentecote_, p_.langue.lcidSysteme,
-                                                 p_.messages, p_.locale),
-        p_.messages(u"Fete/21"), Dialogues::Icone::Aucune);
+    p_.plateforme.dialogues.message(texteAutresDates(), p_.messages(u"Fete/21"),
+                                    Dialogues::Icone::Aucune);
 }
 
 void frmFerie::done(int resultat)

@@ -42,6 +42,7 @@ private:
     void cmdValider_Click();
     void cmdEfface_Click();
     void cmdAutres_Click();
+    QString texteAutresDates() const;
     // The entry row shown (adding) or hidden.
     void montreSaisie(bool visible);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimeZone>
 
 // Folders fixed at start; each ends with '/'.
 struct Chemins
@@ -23,7 +24,8 @@ struct Chemins
     }
 };
 
-// The user's short-date and number settings on which the reminder file depends.
+// The user's short-date and number settings on which the reminder file
+// depends, and the time zone.
 struct ReglagesRegionaux
 {
     QString sepDecimal;
@@ -38,6 +40,8 @@ struct ReglagesRegionaux
     QString sepDateSysteme;
     // The separator the system's short date uses, whether or not it serves.
     QString separateurSysteme() const { return sepDateRemplace ? sepDateSysteme : sepDate; }
+    // Whose clock changes the calendars show; none while it is not valid.
+    QTimeZone fuseauHoraire;
 };
 
 // The language chosen at start and what depends on it.

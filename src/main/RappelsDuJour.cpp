@@ -12,7 +12,8 @@ void ajouteLigne(QString& liste, int numero, const QString& texte)
 } // namespace
 
 ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
-                                 QDate changementHeure, const Messages& m, bool& alerteSeptVue)
+                                 QDate changementHeure, bool changementVersEte, const Messages& m,
+                                 bool& alerteSeptVue)
 {
     ListeDuJour l;
     QString seul;
@@ -25,7 +26,7 @@ ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
     }
     if (changementHeure.isValid() && changementHeure == aujourdhui) {
         ++l.nbLignesDuJour;
-        seul = m(changementHeure.month() < 9 ? u"Fete/18" : u"Fete/19");
+        seul = m(changementVersEte ? u"Fete/18" : u"Fete/19");
         ajouteLigne(l.texte, l.nbLignesDuJour, seul);
     }
     if (l.nbLignesDuJour == 0) {

@@ -20,11 +20,12 @@ struct ListeDuJour
 };
 
 // Builds the list from the reminders in file order. `changementHeure` is
-// this year's clock change (null when unknown): on that day it is listed
-// too. `alerteSeptVue` says whether the warning was already given and is
-// updated.
+// the next clock change (null when unknown): on that day it is listed too,
+// as summer time when `changementVersEte` (the clocks go forward), else as
+// winter time. `alerteSeptVue` says whether the warning was already given
+// and is updated.
 ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
-                                 QDate changementHeure, const Messages& messages,
-                                 bool& alerteSeptVue);
+                                 QDate changementHeure, bool changementVersEte,
+                                 const Messages& messages, bool& alerteSeptVue);
 
 QString texteAlerteSeptRappels(const Messages& messages);

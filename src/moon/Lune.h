@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class Horloge;
 class Messages;
 struct Options;
@@ -89,6 +92,25 @@ double degres(double radians);
 
 } // namespace TheorieLune
 
+namespace PhasesLune {
+
+struct LunesTrouvees
+{
+    std::optional<QDate> pleine;
+    std::optional<QDate> nouvelle;
+};
+
+// The days of the next full and new moons among the `nbJours` days from
+// `premier`, `fraction` giving a day's lit fraction at the hour searched.
+// A full moon falls on the first day lit 99.6 % or more, or else on the
+// most lit day of its lunation (lit more than the day before, no less than
+// the day after), so a lunation whose hours all miss the threshold still
+// has its day; a new moon likewise at 0.4 % or on the least lit day. The
+// days just before and after the span are asked for too.
+LunesTrouvees cherche(QDate premier, int nbJours, const std::function<double(QDate)>& fraction);
+
+} // namespace PhasesLune
+
 // What the main window's moon icon shows after a refresh.
 enum class ImageLune
 {
@@ -137,7 +159,8 @@ public:
     // Full at 99.6 % lit or more, new at 0.4 % or less (single precision).
     const IconeLune& choisitIconeLune(double f);
     // Tests one day after another from tomorrow (a week later on a full or
-    // new moon day), at the hour already in `instant`, for up to 31 days.
+    // new moon day), at the hour already in `instant`, for up to 31 days:
+    // a full and a new moon always lie within them.
     void chercheProchainesLunes();
 
     // The last choice of `choisitIconeLune`.

@@ -24,6 +24,33 @@ double fractionEclairee(const PositionLune& p)
 
 } // namespace
 
+namespace PhasesLune {
+
+LunesTrouvees cherche(QDate premier, int nbJours, const std::function<double(QDate)>& fraction)
+{
+    LunesTrouvees t;
+    double veille = fraction(premier.addDays(-1));
+    double jour = fraction(premier);
+    for (int i = 0; i < nbJours && !(t.pleine && t.nouvelle); ++i) {
+        const QDate d = premier.addDays(i);
+        const double lendemain = fraction(d.addDays(1));
+        // The lit fraction only rises from new to full moon and only falls
+        // back: a day lit more than the day before and no less than the
+        // day after is the full moon's, whatever the threshold says.
+        const bool plusEclaire = jour > veille && jour >= lendemain && jour > 0.5;
+        const bool moinsEclaire = jour < veille && jour <= lendemain && jour < 0.5;
+        if ((estPleine(jour) || plusEclaire) && !t.pleine)
+            t.pleine = d;
+        else if ((estNouvelle(jour) || moinsEclaire) && !t.nouvelle)
+            t.nouvelle = d;
+        veille = jour;
+        jour = lendemain;
+    }
+    return t;
+}
+
+} // namespace PhasesLune
+
 const IconeLune& Lune::actualiseLune()
 {
     lireHeureUT();
@@ -63,26 +90,19 @@ const IconeLune& Lune::choisitIconeLune(double f)
 void Lune::chercheProchainesLunes()
 {
     const QDate aujourdhui = horloge_.aujourdhui();
-    QDate d = aujourdhui;
-    if (estPleineLune || estNouvelleLune)
-        d = d.addDays(7);
-    bool pleineTrouvee = false;
-    bool nouvelleTrouvee = false;
-    for (int essai = 0; essai < 31 && !(pleineTrouvee && nouvelleTrouvee); ++essai) {
-        d = d.addDays(1);
+    // Past the phase in progress.
+    const QDate premier = aujourdhui.addDays(estPleineLune || estNouvelleLune ? 8 : 1);
+    const PhasesLune::LunesTrouvees t = PhasesLune::cherche(premier, 31, [this](QDate d) {
         instant.anneeUT = qint16(d.year());
         instant.moisUT = qint16(d.month());
         instant.jourUT = qint16(d.day());
         calculePositionLune();
-        const double f = fractionEclairee(position);
-        if (estPleine(f) && !pleineTrouvee) {
-            datePleineLune = d;
-            pleineTrouvee = true;
-        } else if (estNouvelle(f) && !nouvelleTrouvee) {
-            dateNouvelleLune = d;
-            nouvelleTrouvee = true;
-        }
-    }
+        return fractionEclairee(position);
+    });
+    if (t.pleine)
+        datePleineLune = *t.pleine;
+    if (t.nouvelle)
+        dateNouvelleLune = *t.nouvelle;
     instant.anneeUT = qint16(aujourdhui.year());
     instant.moisUT = qint16(aujourdhui.month());
     instant.jourUT = qint16(aujourdhui.day());

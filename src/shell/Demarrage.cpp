@@ -119,6 +119,7 @@ void litReglagesRegionaux(Programme& p)
     p.regional.sepHeure = r.sepHeure;
     p.regional.sepDateRemplace = r.sepDateRemplace;
     p.regional.sepDateSysteme = r.sepDateSysteme;
+    p.regional.fuseauHoraire = p.plateforme.regional.fuseauHoraire();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ public:
         if (!heureAjoutee_ && estAVenir(c_.changementHeure, dateEntree)) {
             heureAjoutee_ = true;
             const QDate d = c_.changementHeure;
-            ajouteEvenement(d, messages_(d.month() < 9 ? u"Fete/18" : u"Fete/19"));
+            ajouteEvenement(d, messages_(c_.changementVersEte ? u"Fete/18" : u"Fete/19"));
         }
         const qint64 jusquaFete = c_.aujourdhui.daysTo(c_.feteDesMeres);
         const QDate fete =

@@ -19,6 +19,8 @@ struct ContexteSeptJours
     int indexProchainAuDemarrage = 0;
     // From the movable dates of this year; dateZero() when none.
     QDate changementHeure;
+    // It puts the clocks forward (summer time), else back.
+    bool changementVersEte = false;
     QDate feteDesMeres;
     bool estFrancais = false;
 };

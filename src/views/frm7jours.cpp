@@ -82,6 +82,7 @@ void frm7jours::getNext7()
     c.aujourdhui = p_.dateDuJour;
     c.indexProchainAuDemarrage = p_.navigation.indexProchainAuDemarrage;
     c.changementHeure = p_.fetesAnneeCourante.changementHeure;
+    c.changementVersEte = p_.fetesAnneeCourante.changementVersEte;
     c.feteDesMeres = p_.fetesAnneeCourante.feteDesMeres;
     c.estFrancais = p_.langue.estFrancais;
     const QList<Rappel> rappels =

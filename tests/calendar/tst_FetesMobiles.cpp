@@ -1,10 +1,18 @@
 #include "calendar/FetesMobiles.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Calendrier;
 
 namespace {
+
+QTimeZone zone(const char* nom)
+{
+    return QTimeZone(QByteArray(nom));
+}
+
+const QTimeZone kParis = zone("Europe/Paris");
 
 // Locales whose Mother's day is the second Sunday of May.
 const qint32 kDeuxiemeDimanche[] = {1030, 1033, 1040, 1055, 2055, 2060, 2077,
@@ -28,6 +36,8 @@ private slots:
     void changementsHeure();
     void joursNordAmericains_data();
     void joursNordAmericains();
+    void thanksgiving_data();
+    void thanksgiving();
     void changementHeureDansNext8_data();
     void changementHeureDansNext8();
     void dimancheEstLeJour1();
@@ -72,7 +82,7 @@ void TestFetesMobiles::anneeHorsDuTypeDate_data()
 void TestFetesMobiles::anneeHorsDuTypeDate()
 {
     QFETCH(int, annee);
-    const FetesMobiles f = calculeFetesMobiles(annee, 1036, QDate(2024, 1, 1));
+    const FetesMobiles f = calculeFetesMobiles(annee, 1036, QDate(2024, 1, 1), kParis);
     for (const QDate d : {f.paques, f.vendrediSaint, f.feteDieu, f.feteDuTravail, f.thanksgiving,
                           f.journeePatriotes, f.feteDesMeres, f.heureEte, f.heureHiver,
                           f.changementHeure, getJeudiSaint(annee)})
@@ -81,7 +91,7 @@ void TestFetesMobiles::anneeHorsDuTypeDate()
 
 void TestFetesMobiles::datesMobiles2024()
 {
-    const FetesMobiles f = calculeFetesMobiles(2024, 1036, QDate(2024, 6, 1));
+    const FetesMobiles f = calculeFetesMobiles(2024, 1036, QDate(2024, 6, 1), kParis);
     QCOMPARE(f.paques, QDate(2024, 3, 31));
     QCOMPARE(f.vendrediSaint, QDate(2024, 3, 29));
     QCOMPARE(f.lundiPaques, QDate(2024, 4, 1));
@@ -134,25 +144,62 @@ void TestFetesMobiles::feteDesMeres()
     QCOMPARE(getFeteDesMeres(annee, pentecote, lcid), attendu);
 }
 
+// The days the clocks go forward and back, as the zones' published rules
+// set them: Europe on the last Sundays of March and October, North America
+// on the second Sunday of March and the first of November, New South Wales
+// back on the first Sunday of April and forward on the first of October.
 void TestFetesMobiles::changementsHeure_data()
 {
+    QTest::addColumn<QTimeZone>("fuseau");
     QTest::addColumn<int>("annee");
     QTest::addColumn<QDate>("ete");
     QTest::addColumn<QDate>("hiver");
-    QTest::newRow("2024, le 31 mars est un dimanche")
-        << 2024 << QDate(2024, 3, 31) << QDate(2024, 10, 27);
-    QTest::newRow("2025") << 2025 << QDate(2025, 3, 30) << QDate(2025, 10, 26);
-    QTest::newRow("2021, le 31 octobre est un dimanche")
-        << 2021 << QDate(2021, 3, 28) << QDate(2021, 10, 31);
+    QTest::newRow("Paris 2024, le 31 mars est un dimanche")
+        << kParis << 2024 << QDate(2024, 3, 31) << QDate(2024, 10, 27);
+    QTest::newRow("Paris 2025") << kParis << 2025 << QDate(2025, 3, 30) << QDate(2025, 10, 26);
+    QTest::newRow("Paris 2021, le 31 octobre est un dimanche")
+        << kParis << 2021 << QDate(2021, 3, 28) << QDate(2021, 10, 31);
+    QTest::newRow("Paris 2100, au-delà des tables")
+        << kParis << 2100 << QDate(2100, 3, 28) << QDate(2100, 10, 31);
+    QTest::newRow("Paris 1900, sans heure d'été") << kParis << 1900 << dateZero() << dateZero();
+    QTest::newRow("Londres 2024") << zone("Europe/London") << 2024 << QDate(2024, 3, 31)
+                                  << QDate(2024, 10, 27);
+    QTest::newRow("Toronto 2024") << zone("America/Toronto") << 2024 << QDate(2024, 3, 10)
+                                  << QDate(2024, 11, 3);
+    QTest::newRow("Toronto 2025") << zone("America/Toronto") << 2025 << QDate(2025, 3, 9)
+                                  << QDate(2025, 11, 2);
+    QTest::newRow("New York 2026, le 1er novembre est un dimanche")
+        << zone("America/New_York") << 2026 << QDate(2026, 3, 8) << QDate(2026, 11, 1);
+    QTest::newRow("Sydney 2024") << zone("Australia/Sydney") << 2024 << QDate(2024, 10, 6)
+                                 << QDate(2024, 4, 7);
+    QTest::newRow("Sydney 2025") << zone("Australia/Sydney") << 2025 << QDate(2025, 10, 5)
+                                 << QDate(2025, 4, 6);
+    QTest::newRow("Tokyo") << zone("Asia/Tokyo") << 2024 << dateZero() << dateZero();
+    QTest::newRow("Phoenix") << zone("America/Phoenix") << 2024 << dateZero() << dateZero();
+    QTest::newRow("Saskatchewan sans heure d'été")
+        << zone("America/Regina") << 2024 << dateZero() << dateZero();
+    QTest::newRow("temps universel") << QTimeZone::utc() << 2024 << dateZero() << dateZero();
+    QTest::newRow("fuseau inconnu") << QTimeZone() << 2024 << dateZero() << dateZero();
+    // Moscow kept summer time from March 2011, then put its clocks back for
+    // good in October 2014.
+    QTest::newRow("Moscou 2011") << zone("Europe/Moscow") << 2011 << QDate(2011, 3, 27)
+                                 << dateZero();
+    QTest::newRow("Moscou 2014") << zone("Europe/Moscow") << 2014 << dateZero()
+                                 << QDate(2014, 10, 26);
+    QTest::newRow("Paris, année hors du type date") << kParis << 10000 << dateZero() << dateZero();
 }
 
 void TestFetesMobiles::changementsHeure()
 {
+    QFETCH(QTimeZone, fuseau);
     QFETCH(int, annee);
     QFETCH(QDate, ete);
     QFETCH(QDate, hiver);
-    QCOMPARE(getHeureEte(annee), ete);
-    QCOMPARE(getHeureHiver(annee), hiver);
+    QCOMPARE(getHeureEte(annee, fuseau), ete);
+    QCOMPARE(getHeureHiver(annee, fuseau), hiver);
+    const FetesMobiles f = calculeFetesMobiles(annee, 1036, QDate(annee, 1, 1), fuseau);
+    QCOMPARE(f.heureEte, ete);
+    QCOMPARE(f.heureHiver, hiver);
 }
 
 void TestFetesMobiles::joursNordAmericains_data()
@@ -177,33 +224,95 @@ void TestFetesMobiles::joursNordAmericains()
     QFETCH(QDate, thanksgiving);
     QFETCH(QDate, patriotes);
     QCOMPARE(getFeteDuTravail(annee), travail);
-    QCOMPARE(getThanksgiving(annee), thanksgiving);
+    QCOMPARE(getThanksgiving(annee, 1033), thanksgiving);
     QCOMPARE(getJourneePatriotes(annee), patriotes);
+}
+
+// Published dates: Canada gives thanks on the second Monday of October, the
+// United States on the fourth Thursday of November.
+void TestFetesMobiles::thanksgiving_data()
+{
+    QTest::addColumn<int>("annee");
+    QTest::addColumn<qint32>("lcid");
+    QTest::addColumn<QDate>("attendu");
+    for (const qint32 canada : {3084, 4105}) {
+        QTest::addRow("%d en 2024", canada) << 2024 << canada << QDate(2024, 10, 14);
+        QTest::addRow("%d en 2023", canada) << 2023 << canada << QDate(2023, 10, 9);
+        QTest::addRow("%d en 2018, le 1er octobre est un lundi", canada)
+            << 2018 << canada << QDate(2018, 10, 8);
+        QTest::addRow("%d en 2019, au plus tard", canada) << 2019 << canada << QDate(2019, 10, 14);
+        QTest::addRow("%d en 2020", canada) << 2020 << canada << QDate(2020, 10, 12);
+    }
+    QTest::newRow("États-Unis 2024") << 2024 << 1033 << QDate(2024, 11, 28);
+    QTest::newRow("États-Unis 2018, le 1er novembre est un jeudi")
+        << 2018 << 1033 << QDate(2018, 11, 22);
+    QTest::newRow("États-Unis 2019") << 2019 << 1033 << QDate(2019, 11, 28);
+}
+
+void TestFetesMobiles::thanksgiving()
+{
+    QFETCH(int, annee);
+    QFETCH(qint32, lcid);
+    QFETCH(QDate, attendu);
+    QCOMPARE(getThanksgiving(annee, lcid), attendu);
+    QCOMPARE(calculeFetesMobiles(annee, lcid, QDate(annee, 1, 1), kParis).thanksgiving, attendu);
 }
 
 void TestFetesMobiles::changementHeureDansNext8_data()
 {
+    QTest::addColumn<QTimeZone>("fuseau");
     QTest::addColumn<QDate>("aujourdhui");
     QTest::addColumn<QDate>("attendu");
-    const QDate ete(2024, 3, 31);
-    const QDate hiver(2024, 10, 27);
-    QTest::newRow("huit jours avant l'été") << ete.addDays(-8) << dateZero();
-    for (int avant = 7; avant >= 0; --avant)
-        QTest::addRow("%d jours avant l'été", avant) << ete.addDays(-avant) << ete;
-    QTest::newRow("le lendemain de l'été") << ete.addDays(1) << dateZero();
-    QTest::newRow("huit jours avant l'hiver") << hiver.addDays(-8) << dateZero();
-    for (int avant = 7; avant >= 0; --avant)
-        QTest::addRow("%d jours avant l'hiver", avant) << hiver.addDays(-avant) << hiver;
-    QTest::newRow("le lendemain de l'hiver") << hiver.addDays(1) << dateZero();
+    QTest::addColumn<bool>("versEte");
+    // Each change from 8 days before it to the day after, in its zone:
+    // forward is summer time, whatever the month.
+    const struct
+    {
+        const char* nom;
+        const char* fuseau;
+        QDate date;
+        bool versEte;
+    } changements[] = {
+        {"l'été à Paris", "Europe/Paris", QDate(2024, 3, 31), true},
+        {"l'hiver à Paris", "Europe/Paris", QDate(2024, 10, 27), false},
+        {"l'été à Toronto", "America/Toronto", QDate(2024, 3, 10), true},
+        {"l'hiver à Toronto", "America/Toronto", QDate(2024, 11, 3), false},
+        {"l'hiver à Sydney", "Australia/Sydney", QDate(2024, 4, 7), false},
+        {"l'été à Sydney", "Australia/Sydney", QDate(2024, 10, 6), true},
+    };
+    for (const auto& c : changements) {
+        const QTimeZone fuseau = zone(c.fuseau);
+        QTest::addRow("huit jours avant %s", c.nom)
+            << fuseau << c.date.addDays(-8) << dateZero() << false;
+        for (int avant = 7; avant >= 0; --avant)
+            QTest::addRow("%d jours avant %s", avant, c.nom)
+                << fuseau << c.date.addDays(-avant) << c.date << c.versEte;
+        QTest::addRow("le lendemain de %s", c.nom)
+            << fuseau << c.date.addDays(1) << dateZero() << false;
+    }
+    // Where Paris changes, Toronto and Tokyo do not.
+    QTest::newRow("fin mars à Toronto")
+        << zone("America/Toronto") << QDate(2024, 3, 28) << dateZero() << false;
+    QTest::newRow("fin octobre à Toronto")
+        << zone("America/Toronto") << QDate(2024, 10, 24) << dateZero() << false;
+    QTest::newRow("fin mars à Tokyo")
+        << zone("Asia/Tokyo") << QDate(2024, 3, 28) << dateZero() << false;
+    QTest::newRow("fin octobre à Tokyo")
+        << zone("Asia/Tokyo") << QDate(2024, 10, 24) << dateZero() << false;
 }
 
 void TestFetesMobiles::changementHeureDansNext8()
 {
+    QFETCH(QTimeZone, fuseau);
     QFETCH(QDate, aujourdhui);
     QFETCH(QDate, attendu);
-    const FetesMobiles f = calculeFetesMobiles(aujourdhui.year(), 1036, aujourdhui);
+    QFETCH(bool, versEte);
+    const FetesMobiles f = calculeFetesMobiles(aujourdhui.year(), 1036, aujourdhui, fuseau);
     QCOMPARE(f.changementHeure, attendu);
-    QCOMPARE(getChangementHeureDansNext8(aujourdhui, f), attendu);
+    QCOMPARE(f.changementVersEte, versEte);
+    const ChangementHeure c = getChangementHeureDansNext8(aujourdhui, fuseau);
+    QCOMPARE(c.date, attendu);
+    QCOMPARE(c.versEte, versEte);
 }
 
 void TestFetesMobiles::dimancheEstLeJour1()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -136,7 +137,7 @@ void TestJoursFeries::joursVariables_data()
                                                 u"Pentecôte : dimanche 19 mai"_qs,
                                                 u"Journée des Patriotes : lundi 20 mai"_qs,
                                                 u"Fête du travail : lundi 2 septembre"_qs,
-                                                u"Journée d'Action de Grâce : jeudi 28 novembre"_qs}
+                                                u"Journée d'Action de Grâce : lundi 14 octobre"_qs}
                                  << 1230;
     QTest::newRow("Québec 2025, fête du travail le 1er")
         << langue(3084, true) << false << QLocale(QLocale::French, QLocale::Canada) << 2025
@@ -145,10 +146,16 @@ void TestJoursFeries::joursVariables_data()
                        u"Pentecôte : dimanche 8 juin"_qs,
                        u"Journée des Patriotes : lundi 19 mai"_qs,
                        u"Fête du travail : lundi 1er septembre"_qs,
-                       u"Journée d'Action de Grâce : jeudi 27 novembre"_qs}
+                       u"Journée d'Action de Grâce : lundi 13 octobre"_qs}
         << 1230;
     QTest::newRow("Canada anglais 2024")
         << langue(4105, false) << true << QLocale(QLocale::English, QLocale::Canada) << 2024
+        << QStringList{u"Easter - Sunday 31 March"_qs, u"Ascension - Thursday 9 May"_qs,
+                       u"Pentecost : Sunday 19 May"_qs, u"Labour Day : Monday 2 September"_qs,
+                       u"Thanksgiving : Monday 14 October"_qs}
+        << 1035;
+    QTest::newRow("États-Unis 2024")
+        << langue(1033, false) << true << QLocale(QLocale::English, QLocale::UnitedStates) << 2024
         << QStringList{u"Easter - Sunday 31 March"_qs, u"Ascension - Thursday 9 May"_qs,
                        u"Pentecost : Sunday 19 May"_qs, u"Labour Day : Monday 2 September"_qs,
                        u"Thanksgiving : Thursday 28 November"_qs}
@@ -185,30 +192,53 @@ void TestJoursFeries::joursVariables()
 void TestJoursFeries::autresDates_data()
 {
     QTest::addColumn<qint32>("lcid");
+    QTest::addColumn<QByteArray>("fuseau");
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("attendu");
-    // Last Sundays of March and October 2026; French Mother's day on the
-    // last Sunday of May, Pentecost being the 24th.
+    // Last Sundays of March and October 2026 in Europe; French Mother's day
+    // on the last Sunday of May, Pentecost being the 24th.
     QTest::newRow("Royaume-Uni: les deux changements d'heure")
-        << 2057 << QLocale(QLocale::English, QLocale::UnitedKingdom)
+        << 2057 << QByteArray("Europe/London") << QLocale(QLocale::English, QLocale::UnitedKingdom)
         << u"Passage à l'heure d'été : Sunday 29 March 2026\n"
            u"Passage à l'heure d'hiver : Sunday 25 October 2026\n\n"_qs;
     QTest::newRow("France: et la fête des mères")
-        << 1036 << kFrance
+        << 1036 << QByteArray("Europe/Paris") << kFrance
         << u"Passage à l'heure d'été : dimanche 29 mars 2026\n"
            u"Passage à l'heure d'hiver : dimanche 25 octobre 2026\n\n"
            u"Fête des mères : dimanche 31 mai 2026\n"_qs;
+    // North America: second Sunday of March, first of November; Mother's
+    // day on the second Sunday of May.
+    QTest::newRow("Québec") << 3084 << QByteArray("America/Toronto")
+                            << QLocale(QLocale::French, QLocale::Canada)
+                            << u"Passage à l'heure d'été : dimanche 8 mars 2026\n"
+                               u"Passage à l'heure d'hiver : dimanche 1 novembre 2026\n\n"
+                               u"Fête des mères : dimanche 10 mai 2026\n"_qs;
+    // New South Wales goes forward in October and back in April.
+    QTest::newRow("Australie") << 3081 << QByteArray("Australia/Sydney")
+                               << QLocale(QLocale::English, QLocale::Australia)
+                               << u"Passage à l'heure d'été : Sunday 4 October 2026\n"
+                                  u"Passage à l'heure d'hiver : Sunday 5 April 2026\n\n"
+                                  u"Fête des mères : Sunday 10 May 2026\n"_qs;
+    QTest::newRow("sans heure d'été, la fête des mères seule")
+        << 1036 << QByteArray("Asia/Tokyo") << kFrance
+        << u"Fête des mères : dimanche 31 mai 2026\n"_qs;
+    QTest::newRow("ni heure d'été ni fête des mères")
+        << 1041 << QByteArray("Asia/Tokyo") << QLocale(QLocale::Japanese, QLocale::Japan)
+        << QString();
 }
 
 void TestJoursFeries::autresDates()
 {
     QFETCH(qint32, lcid);
+    QFETCH(QByteArray, fuseau);
     QFETCH(QLocale, locale);
     QFETCH(QString, attendu);
     const Messages m = messages(false);
     const QDate pentecote =
         JoursFeries::afficheLesJoursVariables(2026, langue(lcid, false), m, locale).pentecote;
-    QCOMPARE(JoursFeries::afficheAutresJoursVariables(2026, pentecote, lcid, m, locale), attendu);
+    QCOMPARE(JoursFeries::afficheAutresJoursVariables(2026, pentecote, lcid, QTimeZone(fuseau), m,
+                                                      locale),
+             attendu);
 }
 
 void TestJoursFeries::triParMoisEtJour()

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -25,6 +26,7 @@ struct Banc
         langue.estFrancais = code == u"FR";
         langue.cheminFichierFetes =
             chemins.dossierFetes + QStringLiteral("Fetes_") + code + QStringLiteral(".lng");
+        regional.fuseauHoraire = QTimeZone(QByteArrayLiteral("Europe/Paris"));
         if (langue.estFrancais) {
             locale = QLocale(QLocale::French, QLocale::France);
         } else {
@@ -54,6 +56,8 @@ private slots:
     void ligneSaint_data();
     void ligneSaint();
     void ligneRemplitLesFetesDeLAnnee();
+    void changementsHeureDuFuseau_data();
+    void changementsHeureDuFuseau();
     void texteJourListe_data();
     void texteJourListe();
     void listeOuverteLe1erJanvier();
@@ -152,8 +156,18 @@ void TestSaints::ligneSaint_data()
         << 4105 << u"UK"_qs << QDate(2024, 9, 2) << u"FÊTE DU TRAVAIL"_qs << u" Demain : "_qs;
     QTest::newRow("Thanksgiving") << 1033 << u"UK"_qs << QDate(2024, 11, 27) << QString()
                                   << u" Demain : THANKSGIVING"_qs;
-    QTest::newRow("Action de Grâce") << 3084 << u"FR"_qs << QDate(2024, 11, 28)
+    // Canada gives thanks on the second Monday of October.
+    QTest::newRow("Action de Grâce") << 3084 << u"FR"_qs << QDate(2024, 10, 14)
                                      << u"JOURNÉE D'ACTION DE GRÂCE"_qs << u" Demain : "_qs;
+    QTest::newRow("veille de l'Action de Grâce")
+        << 3084 << u"FR"_qs << QDate(2025, 10, 12) << QString()
+        << u" Demain : JOURNÉE D'ACTION DE GRÂCE"_qs;
+    QTest::newRow("Thanksgiving au Canada anglais")
+        << 4105 << u"UK"_qs << QDate(2024, 10, 14) << u"THANKSGIVING"_qs << u" Demain : "_qs;
+    QTest::newRow("pas d'Action de Grâce en novembre au Québec")
+        << 3084 << u"FR"_qs << QDate(2024, 11, 28) << QString() << u" Demain : "_qs;
+    QTest::newRow("pas de Thanksgiving en octobre aux États-Unis")
+        << 1033 << u"UK"_qs << QDate(2024, 10, 14) << QString() << u" Demain : "_qs;
     QTest::newRow("Thanksgiving en France")
         << 1036 << u"FR"_qs << QDate(2024, 11, 28) << QString() << u" Demain : "_qs;
     QTest::newRow("veille du jour de l'an")
@@ -187,6 +201,47 @@ void TestSaints::ligneRemplitLesFetesDeLAnnee()
     QCOMPARE(fetes.feteDesMeres, QDate(2024, 5, 26));
     QCOMPARE(fetes.heureHiver, QDate(2024, 10, 27));
     QCOMPARE(fetes.changementHeure, QDate(2024, 3, 31));
+    QVERIFY(fetes.changementVersEte);
+}
+
+// The clock changes are those of the user's zone.
+void TestSaints::changementsHeureDuFuseau_data()
+{
+    QTest::addColumn<QByteArray>("fuseau");
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QDate>("ete");
+    QTest::addColumn<QDate>("hiver");
+    QTest::addColumn<QDate>("changement");
+    QTest::addColumn<bool>("versEte");
+    const QDate zero(1899, 12, 30);
+    QTest::newRow("Toronto en mars")
+        << QByteArray("America/Toronto") << QDate(2024, 3, 5) << QDate(2024, 3, 10)
+        << QDate(2024, 11, 3) << QDate(2024, 3, 10) << true;
+    QTest::newRow("Toronto fin mars") << QByteArray("America/Toronto") << QDate(2024, 3, 30)
+                                      << QDate(2024, 3, 10) << QDate(2024, 11, 3) << zero << false;
+    QTest::newRow("Sydney en avril")
+        << QByteArray("Australia/Sydney") << QDate(2024, 4, 1) << QDate(2024, 10, 6)
+        << QDate(2024, 4, 7) << QDate(2024, 4, 7) << false;
+    QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << QDate(2024, 3, 30) << zero << zero << zero
+                           << false;
+}
+
+void TestSaints::changementsHeureDuFuseau()
+{
+    QFETCH(QByteArray, fuseau);
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QDate, ete);
+    QFETCH(QDate, hiver);
+    QFETCH(QDate, changement);
+    QFETCH(bool, versEte);
+    Banc b(4105, u"UK"_qs);
+    b.regional.fuseauHoraire = QTimeZone(fuseau);
+    FetesMobiles fetes;
+    b.saints.affichageSaintsEtDatesDiverses(aujourdhui, fetes);
+    QCOMPARE(fetes.heureEte, ete);
+    QCOMPARE(fetes.heureHiver, hiver);
+    QCOMPARE(fetes.changementHeure, changement);
+    QCOMPARE(fetes.changementVersEte, versEte);
 }
 
 void TestSaints::texteJourListe_data()
@@ -210,7 +265,11 @@ void TestSaints::texteJourListe_data()
     QTest::newRow("fête du travail aux États-Unis")
         << 1033 << u"UK"_qs << QDate(2024, 9, 2) << u"FÊTE DU TRAVAIL"_qs;
     QTest::newRow("Action de Grâce")
-        << 3084 << u"FR"_qs << QDate(2024, 11, 28) << u"JOURNÉE D'ACTION DE GRÂCE"_qs;
+        << 3084 << u"FR"_qs << QDate(2024, 10, 14) << u"JOURNÉE D'ACTION DE GRÂCE"_qs;
+    QTest::newRow("Thanksgiving au Canada anglais")
+        << 4105 << u"UK"_qs << QDate(2023, 10, 9) << u"THANKSGIVING"_qs;
+    QTest::newRow("Thanksgiving aux États-Unis")
+        << 1033 << u"UK"_qs << QDate(2023, 11, 23) << u"THANKSGIVING"_qs;
     QTest::newRow("St gardé hors du français")
         << 1033 << u"UK"_qs << QDate(2024, 4, 2) << u"St Sandra"_qs;
 }

@@ -10,9 +10,13 @@ struct Sortie
     QString erreurs;
 };
 
-Sortie calcul(const QStringList& arguments)
+// Run in Paris's zone unless told otherwise.
+Sortie calcul(const QStringList& arguments, const QString& fuseau = u"Europe/Paris"_qs)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"TZ"_qs, fuseau);
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(NUVALDO_CALCUL), arguments);
     Sortie s;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
@@ -33,6 +37,8 @@ private slots:
     void paques();
     void fetes_data();
     void fetes();
+    void changementsHeureDuFuseau_data();
+    void changementsHeureDuFuseau();
     void mauvaisArguments_data();
     void mauvaisArguments();
 };
@@ -55,9 +61,11 @@ void TestCalcul::fetes_data()
                                    u"lundiPentecote=2024-05-20"_qs, u"feteDesMeres=2024-05-26"_qs,
                                    u"heureHiver=2024-10-27"_qs,     u"jeudiSaint=2024-03-28"_qs};
     QTest::newRow("Québec") << u"3084"_qs
-                            << QStringList{u"thanksgiving=2024-11-28"_qs,
+                            << QStringList{u"thanksgiving=2024-10-14"_qs,
                                            u"journeePatriotes=2024-05-20"_qs,
                                            u"feteDesMeres=2024-05-12"_qs};
+    QTest::newRow("Canada anglais") << u"4105"_qs << QStringList{u"thanksgiving=2024-10-14"_qs};
+    QTest::newRow("États-Unis") << u"1033"_qs << QStringList{u"thanksgiving=2024-11-28"_qs};
     QTest::newRow("Espagne") << u"3082"_qs << QStringList{u"feteDesMeres=2024-05-05"_qs};
     QTest::newRow("sans fête des mères")
         << u"2057"_qs << QStringList{u"feteDesMeres=1899-12-30"_qs};
@@ -74,6 +82,31 @@ void TestCalcul::fetes()
     for (const QString& ligne : lignes)
         QVERIFY2(sorties.contains(ligne), qPrintable(ligne));
     QVERIFY(!s.texte.contains(u"changementHeure"));
+}
+
+// The clock changes of the zone the tool runs in, as the program shows them.
+void TestCalcul::changementsHeureDuFuseau_data()
+{
+    QTest::addColumn<QString>("fuseau");
+    QTest::addColumn<QString>("ete");
+    QTest::addColumn<QString>("hiver");
+    QTest::newRow("Paris") << u"Europe/Paris"_qs << u"2024-03-31"_qs << u"2024-10-27"_qs;
+    QTest::newRow("Toronto") << u"America/Toronto"_qs << u"2024-03-10"_qs << u"2024-11-03"_qs;
+    QTest::newRow("Sydney") << u"Australia/Sydney"_qs << u"2024-10-06"_qs << u"2024-04-07"_qs;
+    QTest::newRow("Tokyo, sans changement")
+        << u"Asia/Tokyo"_qs << u"1899-12-30"_qs << u"1899-12-30"_qs;
+}
+
+void TestCalcul::changementsHeureDuFuseau()
+{
+    QFETCH(QString, fuseau);
+    QFETCH(QString, ete);
+    QFETCH(QString, hiver);
+    const Sortie s = calcul({u"fetes"_qs, u"2024"_qs, u"3084"_qs}, fuseau);
+    QCOMPARE(s.statut, 0);
+    const QStringList sorties = s.texte.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(sorties.contains(u"heureEte="_qs + ete));
+    QVERIFY(sorties.contains(u"heureHiver="_qs + hiver));
 }
 
 void TestCalcul::mauvaisArguments_data()

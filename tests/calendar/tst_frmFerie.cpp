@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -72,7 +73,9 @@ private slots:
     void raccourciTexte();
     void effacement();
     void anneesSuivantes();
+    void autresDates_data();
     void autresDates();
+    void sansAutresDates();
     void fermeture();
     void nomsAccessibles();
 };
@@ -107,7 +110,7 @@ void TestFrmFerie::ouvertureQuebec()
         (QStringList{u"Pâques - dimanche 31 mars"_qs, u"Ascension - jeudi 9 mai"_qs,
                      u"Pentecôte : dimanche 19 mai"_qs, u"Journée des Patriotes : lundi 20 mai"_qs,
                      u"Fête du travail : lundi 2 septembre"_qs,
-                     u"Journée d'Action de Grâce : jeudi 28 novembre"_qs}));
+                     u"Journée d'Action de Grâce : lundi 14 octobre"_qs}));
     auto* variables = b.controle<QListWidget>("lisVariables");
     QVERIFY(variables->height() >= twips(1230, *f));
     QCOMPARE(variables->verticalScrollBar()->maximum(), 0);
@@ -220,8 +223,8 @@ void TestFrmFerie::anneesSuivantes()
 {
     Banc b(QLocale(QLocale::French, QLocale::Canada), QDate(2024, 6, 1));
     // As the main window fills them at start.
-    b.p.fetesAnneeCourante =
-        Calendrier::calculeFetesMobiles(2024, b.p.langue.lcidSysteme, QDate(2024, 6, 1));
+    b.p.fetesAnneeCourante = Calendrier::calculeFetesMobiles(
+        2024, b.p.langue.lcidSysteme, QDate(2024, 6, 1), b.p.regional.fuseauHoraire);
     b.ouvre();
     QTest::mouseClick(b.bouton("cmdNext"), Qt::LeftButton);
     QCOMPARE(b.controle<QLabel>("etiAn")->text(), u"Année 2025"_qs);
@@ -235,19 +238,54 @@ void TestFrmFerie::anneesSuivantes()
     QCOMPARE(b.controle<QLabel>("etiAn")->text(), u"Année 2022"_qs);
 }
 
+void TestFrmFerie::autresDates_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // Empty: the zone the platform gives at start.
+    QTest::addColumn<QByteArray>("fuseau");
+    QTest::addColumn<QString>("texte");
+    // Last Sundays of March and October 2025; Mother's day on the last
+    // Sunday of May, Pentecost being 8 June.
+    QTest::newRow("France") << QLocale(QLocale::French, QLocale::France) << QByteArray()
+                            << u"Passage à l'heure d'été : dimanche 30 mars 2025\n"
+                               u"Passage à l'heure d'hiver : dimanche 26 octobre 2025\n\n"
+                               u"Fête des mères : dimanche 25 mai 2025\n"_qs;
+    // Toronto changes on the second Sunday of March and the first of
+    // November; Mother's day on the second Sunday of May.
+    QTest::newRow("Québec, heure de Toronto")
+        << QLocale(QLocale::French, QLocale::Canada) << QByteArray("America/Toronto")
+        << u"Passage à l'heure d'été : dimanche 9 mars 2025\n"
+           u"Passage à l'heure d'hiver : dimanche 2 novembre 2025\n\n"
+           u"Fête des mères : dimanche 11 mai 2025\n"_qs;
+}
+
 void TestFrmFerie::autresDates()
 {
-    Banc b;
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, fuseau);
+    QFETCH(QString, texte);
+    Banc b(locale, QDate(2025, 1, 10));
+    if (!fuseau.isEmpty())
+        b.p.regional.fuseauHoraire = QTimeZone(fuseau);
     b.ouvre();
     QTest::mouseClick(b.bouton("cmdAutres"), Qt::LeftButton);
     QCOMPARE(b.pt.dialogues.boites.size(), 1);
     const DialoguesTest::Boite& boite = b.pt.dialogues.boites.first();
     QCOMPARE(boite.titre, u"Autres dates"_qs);
-    // Last Sundays of March and October 2025; Mother's day on the last
-    // Sunday of May, Pentecost being 8 June.
-    QCOMPARE(boite.texte, u"Passage à l'heure d'été : dimanche 30 mars 2025\n"
-                          u"Passage à l'heure d'hiver : dimanche 26 octobre 2025\n\n"
-                          u"Fête des mères : dimanche 25 mai 2025\n"_qs);
+    QCOMPARE(boite.texte, texte);
+}
+
+// With neither clock changes nor Mother's day there is nothing to show.
+void TestFrmFerie::sansAutresDates()
+{
+    Banc b(QLocale(QLocale::Japanese, QLocale::Japan), QDate(2025, 6, 1));
+    b.p.regional.fuseauHoraire = QTimeZone(QByteArrayLiteral("Asia/Tokyo"));
+    b.ouvre();
+    QVERIFY(!b.bouton("cmdAutres")->isEnabled());
+    // A zone with summer time: the button comes back with the next year.
+    b.p.regional.fuseauHoraire = QTimeZone(QByteArrayLiteral("Europe/Paris"));
+    QTest::mouseClick(b.bouton("cmdNext"), Qt::LeftButton);
+    QVERIFY(b.bouton("cmdAutres")->isEnabled());
 }
 
 void TestFrmFerie::fermeture()

@@ -1,5 +1,9 @@
+#include "InstantsPhases.h"
+
 #include <QProcess>
 #include <QTest>
+
+#include <limits>
 
 // The calculation tool's Moon commands, run as a user would.
 class TestCalculLune : public QObject
@@ -10,6 +14,7 @@ private slots:
     void lune();
     void luneDansLaLangueDuSysteme();
     void lunes();
+    void lunesSansSeuil();
     void mauvaisArguments_data();
     void mauvaisArguments();
 };
@@ -90,6 +95,28 @@ void TestCalculLune::lunes()
              (QStringList{QStringLiteral("estPleineLune=1"), QStringLiteral("estNouvelleLune=0"),
                           QStringLiteral("datePleineLune=2024-04-23"),
                           QStringLiteral("dateNouvelleLune=2024-04-08")}));
+}
+
+// In January 2014 no day reaches 0.4 % at 11 h UT: the new moon of
+// 30 January 21:39 UT still has its day, as the full moon of 14 February
+// 23:53 UT has.
+void TestCalculLune::lunesSansSeuil()
+{
+    const Resultat r = lance({QStringLiteral("lunes"), QStringLiteral("2014-01-20T10:00:00")});
+    QCOMPARE(r.statut, 0);
+    const auto ecart = [&](const char* nom, const QDateTime& phase) {
+        const QDate jour =
+            QDate::fromString(valeur(r.lignes, QString::fromLatin1(nom)), Qt::ISODate);
+        if (!jour.isValid())
+            return std::numeric_limits<qint64>::max();
+        return qAbs(QDateTime(jour, QTime(11, 0), QTimeZone::utc()).secsTo(phase));
+    };
+    QVERIFY(
+        ecart("dateNouvelleLune", QDateTime(QDate(2014, 1, 30), QTime(21, 39), QTimeZone::utc())) <=
+        InstantsPhases::kEcartPermisSecondes);
+    QVERIFY(
+        ecart("datePleineLune", QDateTime(QDate(2014, 2, 14), QTime(23, 53), QTimeZone::utc())) <=
+        InstantsPhases::kEcartPermisSecondes);
 }
 
 void TestCalculLune::mauvaisArguments_data()

@@ -1,6 +1,9 @@
 #include "EssaiLune.h"
+#include "InstantsPhases.h"
 
 #include <QTest>
+
+#include <vector>
 
 class TestPhasesLune : public QObject
 {
@@ -13,6 +16,9 @@ private slots:
     void actualise_data();
     void actualise();
     void instantRemisEnPlace();
+    void lunaisonsSansSeuil_data();
+    void lunaisonsSansSeuil();
+    void chaqueJourDe1900a2100();
 };
 
 Q_DECLARE_METATYPE(ImageLune)
@@ -124,6 +130,81 @@ void TestPhasesLune::instantRemisEnPlace()
     e.regleParis(QDate(2024, 3, 25), QTime(0, 30, 5));
     e.lune.actualiseLune();
     QCOMPARE(e.instantLu(), QDateTime(QDate(2024, 3, 25), QTime(23, 30, 5), QTimeZone::utc()));
+}
+
+// Lunations in which no day reaches the threshold at 11 h UT: the new moon
+// of 30 January 2014 at 21:39 UT (0.5 % lit at best), that of 9 February
+// 2024 at 22:59 UT, the full moon of 4 December 2025 at 23:14 UT (99.4 %
+// at best). Their days are still found, and the next phases after them.
+// Other published instants: full moons 16 January 2014 04:52 UT,
+// 14 February 23:53 UT, 24 February 2024 12:30 UT; new moons 20 November
+// 2025 06:47 UT and 20 December 01:43 UT.
+void TestPhasesLune::lunaisonsSansSeuil_data()
+{
+    QTest::addColumn<QDateTime>("maintenant");
+    QTest::addColumn<QDateTime>("pleine");
+    QTest::addColumn<QDateTime>("nouvelle");
+    const auto ut = [](int a, int m, int j, int h, int mn) {
+        return QDateTime(QDate(a, m, j), QTime(h, mn), QTimeZone::utc());
+    };
+    const QDateTime nouvelle2014 = ut(2014, 1, 30, 21, 39);
+    const QDateTime pleine2014 = ut(2014, 2, 14, 23, 53);
+    for (const int jour : {16, 17, 22, 28, 29})
+        QTest::addRow("%d janvier 2014", jour)
+            << ut(2014, 1, jour, 12, 0) << pleine2014 << nouvelle2014;
+    QTest::newRow("8 février 2024")
+        << ut(2024, 2, 8, 12, 0) << ut(2024, 2, 24, 12, 30) << ut(2024, 2, 9, 22, 59);
+    const QDateTime pleine2025 = ut(2025, 12, 4, 23, 14);
+    QTest::newRow("20 novembre 2025, nouvelle lune")
+        << ut(2025, 11, 20, 8, 0) << pleine2025 << ut(2025, 12, 20, 1, 43);
+    QTest::newRow("21 novembre 2025")
+        << ut(2025, 11, 21, 12, 0) << pleine2025 << ut(2025, 12, 20, 1, 43);
+    QTest::newRow("3 décembre 2025")
+        << ut(2025, 12, 3, 12, 0) << pleine2025 << ut(2025, 12, 20, 1, 43);
+}
+
+void TestPhasesLune::lunaisonsSansSeuil()
+{
+    QFETCH(QDateTime, maintenant);
+    QFETCH(QDateTime, pleine);
+    QFETCH(QDateTime, nouvelle);
+    EssaiLune e;
+    e.horloge.regle(maintenant);
+    e.lune.actualiseLune();
+    for (const auto& [trouvee, phase] :
+         {std::pair(e.lune.datePleineLune, pleine), std::pair(e.lune.dateNouvelleLune, nouvelle)}) {
+        const QDateTime jour(trouvee, QTime(11, 0), QTimeZone::utc());
+        QVERIFY2(qAbs(jour.secsTo(phase)) <= InstantsPhases::kEcartPermisSecondes,
+                 qPrintable(trouvee.toString(Qt::ISODate)));
+    }
+}
+
+// Every first day a search can have from 1 January 1900 to 31 December
+// 2100, on the lit fractions at 11 h UT of the lunar theory, against the
+// instants of Meeus's independent method.
+void TestPhasesLune::chaqueJourDe1900a2100()
+{
+    const QDate premierJour(1900, 1, 2);
+    const QDate dernierJour(2101, 1, 8);
+    const QDate debut = premierJour.addDays(-1);
+    std::vector<double> fractions;
+    for (QDate d = debut; d <= dernierJour.addDays(32); d = d.addDays(1)) {
+        const InstantUT instant{qint16(d.year()), qint16(d.month()), qint16(d.day()), 11, 0, 0};
+        PositionLune p;
+        TheorieLune::calculeNombres(instant, p);
+        fractions.push_back(p.pourcentageEclaire / 100);
+    }
+    const auto fraction = [&](QDate d) { return fractions.at(std::size_t(debut.daysTo(d))); };
+    const InstantsPhases::Juge juge(premierJour, dernierJour);
+    QStringList fautes;
+    for (QDate premier = premierJour; premier <= dernierJour; premier = premier.addDays(1)) {
+        const PhasesLune::LunesTrouvees t = PhasesLune::cherche(premier, 31, fraction);
+        for (const QString& faute :
+             {juge.juge(true, premier, t.pleine), juge.juge(false, premier, t.nouvelle)})
+            if (!faute.isEmpty() && fautes.size() < 20)
+                fautes << faute;
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestPhasesLune)

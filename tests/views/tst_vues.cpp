@@ -135,6 +135,8 @@ void TestVues::getNext7()
     c.aujourdhui = aujourdhui;
     c.indexProchainAuDemarrage = prochain;
     c.changementHeure = heure;
+    // The rows' changes are those of Paris: forward in March, back in October.
+    c.changementVersEte = heure.month() == 3;
     c.feteDesMeres = meres;
     c.estFrancais = true;
     const ListeSeptJours l = ::getNext7(rappels, c, kFrancais, m_);

@@ -1,6 +1,7 @@
 #include "Commandes.h"
 
 #include "calendar/FetesMobiles.h"
+#include "platform/real/RegionalReel.h"
 
 #include <optional>
 #include <utility>
@@ -37,8 +38,11 @@ int commandeFetes(const QStringList& arguments, QTextStream& sortie)
     const auto lcid = entier(arguments[1]);
     if (!an || !lcid || *lcid < 0)
         return 2;
-    // The clock change depends on today, not on the year: it is left out.
-    const FetesMobiles f = Calendrier::calculeFetesMobiles(*an, *lcid, QDate(*an, 1, 1));
+    // The clock changes are those of the system's zone (TZ first), as in
+    // the program. The next one depends on today, not on the year: it is
+    // left out.
+    const FetesMobiles f = Calendrier::calculeFetesMobiles(*an, *lcid, QDate(*an, 1, 1),
+                                                           RegionalReel().fuseauHoraire());
     const std::pair<const char*, QDate> champs[] = {
         {"paques", f.paques},
         {"vendrediSaint", f.vendrediSaint},

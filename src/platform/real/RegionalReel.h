@@ -2,9 +2,10 @@
 
 #include "platform/Regional.h"
 
-// Qt reads LC_ALL, LC_TIME and LANG itself.
+// Qt reads LC_ALL, LC_TIME and LANG itself, and TZ before the system's zone.
 class RegionalReel : public Regional
 {
 public:
     QLocale locale() const override { return QLocale::system(); }
+    QTimeZone fuseauHoraire() const override { return QTimeZone::systemTimeZone(); }
 };

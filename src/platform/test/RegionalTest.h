@@ -13,6 +13,11 @@ public:
     QLocale locale() const override { return locale_; }
     void regle(const QLocale& locale) { locale_ = locale; }
 
+    QTimeZone fuseauHoraire() const override { return fuseau_; }
+    void regleFuseau(const QTimeZone& fuseau) { fuseau_ = fuseau; }
+
 private:
     QLocale locale_;
+    // The zone of the default French user.
+    QTimeZone fuseau_{QByteArrayLiteral("Europe/Paris")};
 };
