@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds build-san/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# (tests and fuzz targets, no benchmarks) and runs the whole test suite there.
+# (tests and fuzz targets, no benchmarks) and runs the test suite there, but
+# for the long sweeps (label `long`), which the ordinary suite runs.
 #   scripts/sanitize.sh [--build-only] [ctest arguments...]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,4 +26,4 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 cd "$dossier"
-ctest -j 2 --output-on-failure "$@"
+ctest -j 2 --output-on-failure -LE long "$@"
