@@ -215,8 +215,10 @@ void TestFrmApropos::autresLogiciels()
     QVERIFY(l);
     QCOMPARE(l->findChild<QLabel*>("etiNom")->text(), QStringLiteral("nuvaldo-calcul"));
     QVERIFY(l->findChild<QLabel*>("etiDescription")->text().contains(QStringLiteral("Lune")));
+    // The tool's own section of the home page, not the maker's page.
     QTest::mouseClick(l->findChild<QPushButton*>("cmdSite"), Qt::LeftButton);
-    QCOMPARE(e.pt.shell.adressesOuvertes, QList<QUrl>{Apropos::adresseSite});
+    QCOMPARE(e.pt.shell.adressesOuvertes,
+             QList<QUrl>{QUrl("https://nuvaldo.example.org/#nuvaldo-calcul")});
     QCOMPARE(controlesSansNom(l), QStringList());
     QTest::keyClick(l, Qt::Key_Escape);
     QTRY_VERIFY(!ouverte<frmLogiciels>());
