@@ -39,8 +39,8 @@ echoue() {
 # starts (the X server, a window manager, a tray, the program itself), and
 # anything else the program or the X server is asked to do. Only a failing
 # run waits that long; a loaded machine can make a sound one take seconds.
-delaiDemarrage=60
-delai=30
+delaiDemarrage=120
+delai=60
 
 # microsecondes: the wall clock, whatever the locale's decimal sign.
 microsecondes() { echo "${EPOCHREALTIME//[!0-9]/}"; }

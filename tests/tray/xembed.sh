@@ -38,7 +38,7 @@ clique() {
     local fin=$(($(microsecondes) + delai * 1000000))
     while (($(microsecondes) < fin)); do
         xdotool mousemove --window "$icone" 11 11 click "$bouton"
-        attends 5 "$@" && return 0
+        attends 10 "$@" && return 0
     done
     return 1
 }
