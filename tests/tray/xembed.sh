@@ -31,7 +31,7 @@ icone=$(iconeEmbarquee "$plateau")
 
 # clique BUTTON CONDITION...: clicks the icon until CONDITION holds: a panel
 # still laying its icons out can move one from under the pointer. Each click
-# is given a few seconds, the whole no more than the usual wait.
+# is given ten seconds, all of them no more than the usual wait.
 clique() {
     local bouton=$1
     shift
