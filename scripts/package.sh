@@ -29,6 +29,16 @@ for cote in 16 22 24 32 48 64 128 256; do
     [ "$taille" = "${cote}x${cote}" ] || { echo "bad icon $png: $taille"; exit 1; }
 done
 [ -s "$racine/usr/share/icons/hicolor/scalable/apps/nuvaldo.svg" ]
+echo "== nuvaldo-calcul"
+for f in usr/bin/nuvaldo-calcul usr/share/man/man1/nuvaldo-calcul.1.gz; do
+    [ -s "$racine/$f" ] || { echo "not in the package: $f"; exit 1; }
+done
+# Easter Sundays as the almanacs give them.
+[ "$("$racine/usr/bin/nuvaldo-calcul" paques 2025 2025)" = 2025=2025-04-20 ] ||
+    { echo "the packaged nuvaldo-calcul does not compute"; exit 1; }
+echo "== licence"
+grep -qx 'License: GPL-3+' "$racine/usr/share/doc/nuvaldo/copyright" ||
+    { echo "the copyright file does not give GPL-3+"; exit 1; }
 
 # As root, the package is installed with its dependencies, the installed
 # program must show its window on a display of its own, and it is removed.
@@ -52,5 +62,10 @@ if [ "${1:-}" = "--install" ]; then
         { echo "the installed program did not show its window"; exit 1; }
     [ -e "$racine/home/data/Nuvaldo/lang/Nuvaldo_FR.lng" ] ||
         { echo "the installed program did not find its data"; exit 1; }
+    [ "$(/usr/bin/nuvaldo-calcul paques 2025 2025)" = 2025=2025-04-20 ] ||
+        { echo "the installed nuvaldo-calcul does not compute"; exit 1; }
+    if command -v man >/dev/null; then
+        man -w nuvaldo-calcul >/dev/null || { echo "man does not find nuvaldo-calcul"; exit 1; }
+    fi
 fi
 echo "$deb: all checks passed"

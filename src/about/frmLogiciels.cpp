@@ -14,6 +14,14 @@ namespace {
 constexpr int kLargeur = 5400;
 constexpr int kHauteur = 2340;
 constexpr int kCoteImage = 48;
+
+// The tool's own section of the home page, not the page of the whole project.
+QUrl pageOutil()
+{
+    QUrl page = Apropos::adresseSite;
+    page.setFragment(QStringLiteral("nuvaldo-calcul"));
+    return page;
+}
 } // namespace
 
 frmLogiciels::frmLogiciels(Programme& programme, QWidget* parent)
@@ -31,7 +39,7 @@ frmLogiciels::frmLogiciels(Programme& programme, QWidget* parent)
                                               kCoteImage, devicePixelRatioF()));
     peintCouleur(this, QPalette::Window, p_.couleurs.couleurFond);
     connect(ui_->cmdSite, &QPushButton::clicked, this,
-            [this] { p_.plateforme.shell.ouvreAdresse(Apropos::adresseSite); });
+            [this] { p_.plateforme.shell.ouvreAdresse(pageOutil()); });
     connect(ui_->cmdRetour, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -48,6 +49,8 @@ private slots:
     void autresLogiciels();
     void rapportALaDemande_data();
     void rapportALaDemande();
+    void aideLicence_data();
+    void aideLicence();
     void nomsAccessibles();
     void captures_data();
     void captures();
@@ -216,8 +219,10 @@ void TestFrmApropos::autresLogiciels()
     QVERIFY(l);
     QCOMPARE(l->findChild<QLabel*>("etiNom")->text(), QStringLiteral("nuvaldo-calcul"));
     QVERIFY(l->findChild<QLabel*>("etiDescription")->text().contains(QStringLiteral("Lune")));
+    // The tool's own section of the home page, not the maker's page.
     QTest::mouseClick(l->findChild<QPushButton*>("cmdSite"), Qt::LeftButton);
-    QCOMPARE(e.pt.shell.adressesOuvertes, QList<QUrl>{Apropos::adresseSite});
+    QCOMPARE(e.pt.shell.adressesOuvertes,
+             QList<QUrl>{QUrl("https://nuvaldo.example.org/#nuvaldo-calcul")});
     QCOMPARE(controlesSansNom(l), QStringList());
     QTest::keyClick(l, Qt::Key_Escape);
     QTRY_VERIFY(!ouverte<frmLogiciels>());
@@ -270,6 +275,52 @@ void TestFrmApropos::rapportALaDemande()
         QVERIFY(lignes.contains(QStringLiteral("NB2")));
     }
     QVERIFY(f->isVisible());
+    f->close();
+}
+
+void TestFrmApropos::aideLicence_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("octroi");
+    QTest::addColumn<QString>("garantie");
+    // The notice the licence asks for, and its usual French translation.
+    QTest::newRow("français")
+        << QLocale(QLocale::French, QLocale::France)
+        << "vous pouvez le redistribuer ou le modifier suivant les termes de la Licence publique "
+           "générale GNU (GNU General Public License) telle que publiée par la Free Software "
+           "Foundation, soit la version 3 de la licence, soit (à votre gré) toute version "
+           "ultérieure."
+        << "SANS AUCUNE GARANTIE";
+    QTest::newRow("anglais")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom)
+        << "you can redistribute it and/or modify it under the terms of the GNU General Public "
+           "License as published by the Free Software Foundation, either version 3 of the "
+           "License, or (at your option) any later version."
+        << "WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or "
+           "FITNESS FOR A PARTICULAR PURPOSE.";
+}
+
+// The help the about window opens says under which licence Nuvaldo is free.
+void TestFrmApropos::aideLicence()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, octroi);
+    QFETCH(QString, garantie);
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 1), locale);
+    QVERIFY(e.demarre());
+    e.clicIcone("imaApropos_0");
+    auto* f = ouverte<frmApropos>();
+    QVERIFY(f);
+    QTest::mouseClick(f->findChild<QPushButton*>("cmdAide"), Qt::LeftButton);
+    frmAide* aide = aideOuverte();
+    QVERIFY(aide);
+    auto* page = aide->findChild<QTextBrowser*>(QStringLiteral("txtAide"));
+    const QString texte = page->document()->toPlainText().simplified();
+    QVERIFY2(texte.contains(octroi), qPrintable(texte.right(600)));
+    QVERIFY(texte.contains(garantie));
+    QVERIFY(texte.contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")));
+    QTest::keyClick(aide, Qt::Key_Escape);
+    QTRY_VERIFY(!aideOuverte());
     f->close();
 }
 

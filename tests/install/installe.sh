@@ -22,12 +22,26 @@ trap nettoie EXIT
 prefixe="$tmp/ailleurs"
 "$cmake" --install "$build" --prefix "$prefixe" >/dev/null
 
-for f in bin/nuvaldo share/nuvaldo/LANG.TXT share/nuvaldo/lang/Nuvaldo_FR.lng \
+for f in bin/nuvaldo bin/nuvaldo-calcul share/nuvaldo/LANG.TXT share/nuvaldo/lang/Nuvaldo_FR.lng \
     share/applications/org.example.nuvaldo.desktop \
     share/metainfo/org.example.nuvaldo.metainfo.xml \
-    share/icons/hicolor/scalable/apps/nuvaldo.svg share/icons/hicolor/48x48/apps/nuvaldo.png; do
+    share/icons/hicolor/scalable/apps/nuvaldo.svg share/icons/hicolor/48x48/apps/nuvaldo.png \
+    share/man/man1/nuvaldo.1.gz share/man/man1/nuvaldo-calcul.1.gz share/doc/nuvaldo/copyright; do
     [ -e "$prefixe/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+
+# The other-programs window presents nuvaldo-calcul: it runs from the prefix
+# (Easter Sundays as the almanacs give them) and has its manual page.
+paques=$("$prefixe/bin/nuvaldo-calcul" paques 2024 2026)
+attendu=$'2024=2024-03-31\n2025=2025-04-20\n2026=2026-04-05'
+[ "$paques" = "$attendu" ] || { echo "nuvaldo-calcul paques 2024 2026 gave: $paques"; exit 1; }
+page="$prefixe/share/man/man1/nuvaldo-calcul.1.gz"
+[[ $(gzip -dc "$page" | sed -n 1p) == ".TH NUVALDO-CALCUL 1 "* ]] ||
+    { echo "not the manual page of nuvaldo-calcul: $page"; exit 1; }
+if command -v man >/dev/null; then
+    avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$avertissements" ] || { echo "$avertissements"; exit 1; }
+fi
 
 home="$tmp/home"
 mkdir -p "$home/data" "$home/config" "$home/runtime"

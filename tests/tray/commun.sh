@@ -35,23 +35,34 @@ echoue() {
     exit 1
 }
 
-# attends SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+# How long a poll waits, in seconds of the clock on the wall: a process that
+# starts (the X server, a window manager, a tray, the program itself), and
+# anything else the program or the X server is asked to do. Only a failing
+# run waits that long; a loaded machine can make a sound one take seconds.
+delaiDemarrage=120
+delai=60
+
+# microsecondes: the wall clock, whatever the locale's decimal sign.
+microsecondes() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# attends SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds, and
+# gives up once SECONDS have passed (not after so many polls: each poll takes
+# longer on a loaded machine).
 attends() {
-    local limite=$(($1 * 10))
+    local fin=$(($(microsecondes) + $1 * 1000000))
     shift
-    local n
-    for ((n = 0; n < limite; n++)); do
+    while :; do
         "$@" && return 0
+        (($(microsecondes) < fin)) || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # An X server of our own; -displayfd picks a free display number.
 demarreX() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/ecran" 2>/dev/null &
     processus+=($!)
-    attends 10 test -s "$tmp/ecran" || echoue "Xvfb did not start"
+    attends $delaiDemarrage test -s "$tmp/ecran" || echoue "Xvfb did not start"
     DISPLAY=":$(head -n 1 "$tmp/ecran")"
     export DISPLAY
 }
@@ -77,7 +88,7 @@ demarreProgramme() {
     lanceProgramme
     programme=$!
     processus+=("$programme")
-    attends 20 fenetreVisible || echoue "the main window did not show"
+    attends $delaiDemarrage fenetreVisible || echoue "the main window did not show"
 }
 
 vivant() { kill -0 "$programme" 2>/dev/null; }
@@ -94,11 +105,28 @@ fenetreVisibleNommee() {
 
 fenetreNonVisibleNommee() { ! fenetreVisibleNommee "$1"; }
 
+# fenetreNommee NAME: the X id of the program's shown window whose title matches NAME.
+fenetreNommee() {
+    xdotool search --all --onlyvisible --pid "$programme" --name "$1" 2>/dev/null | head -n 1
+}
+
 # The main window's X id.
 fenetrePrincipale() {
     local w
     w=$(xdotool search --all --pid "$programme" --name '^Nuvaldo [0-9]' 2>/dev/null | head -n 1)
     [ -n "$w" ] && echo "$w"
+}
+
+# aLeFocus WINDOW: WINDOW holds the keyboard focus, so that a key pressed
+# now goes to it; pressed earlier, it would go to the window that had it.
+aLeFocus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+
+# appuie WINDOW KEY...: presses the keys once WINDOW holds the focus.
+appuie() {
+    local w=$1
+    shift
+    attends $delai aLeFocus "$w" || echoue "window $w did not get the keyboard focus"
+    xdotool key "$@"
 }
 
 veilleDemandee() { grep -q activate "$tmp/veille" 2>/dev/null; }

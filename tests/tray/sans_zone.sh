@@ -12,34 +12,45 @@ prepareDossiers
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/aucun-bus"
 openbox >/dev/null 2>&1 &
 processus+=($!)
-attends 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+attends $delaiDemarrage bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     echoue "openbox did not start"
 
 demarreProgramme
 fenetre=$(fenetrePrincipale)
 etat() { xprop -id "$fenetre" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
-attends 10 etat Normal || echoue "the main window is not in the normal state"
+attends $delai etat Normal || echoue "the main window is not in the normal state"
 
 # Escape presses cmdMask: with nowhere to hide, the window is minimised.
-xdotool windowactivate --sync "$fenetre" >/dev/null 2>&1 || true
-xdotool key Escape
-attends 5 etat Iconic || echoue "Escape did not minimise the window"
+xdotool windowactivate "$fenetre" >/dev/null 2>&1 || true
+appuie "$fenetre" Escape
+attends $delai etat Iconic || echoue "Escape did not minimise the window"
 vivant || echoue "the program ended"
 
 # A second start asks the first to show its window, says the program is
 # running already and ends.
 lanceProgramme
 second=$!
-attends 10 etat Normal || echoue "the second start did not bring the window back"
-fenetreVisible || echoue "the window is not visible"
+attends $delaiDemarrage etat Normal || echoue "the second start did not bring the window back"
+# The window manager marks the window normal before it maps it again.
+attends $delai fenetreVisible || echoue "the window is not visible"
 boite() {
     local w
     w=$(xdotool search --all --onlyvisible --pid "$second" --name '^Information$' 2>/dev/null | head -n 1)
     [ -n "$w" ] && echo "$w"
 }
-attends 10 boite >/dev/null || echoue "the second start showed no message"
-xdotool windowactivate --sync "$(boite)" >/dev/null 2>&1 || true
-xdotool key Return
-attends 10 bash -c "! kill -0 $second 2>/dev/null" || echoue "the second start did not end"
+secondeFinie() { ! kill -0 "$second" 2>/dev/null; }
+attends $delaiDemarrage boite >/dev/null || echoue "the second start showed no message"
+# Return on the message ends the second start. The first program, raising its
+# window, may take the focus back just before the key goes: then it is
+# pressed again, on the message once it holds the focus.
+accepteMessage() {
+    local message
+    secondeFinie && return 0
+    message=$(boite) || return 1
+    xdotool windowactivate "$message" >/dev/null 2>&1 || true
+    aLeFocus "$message" && xdotool key Return
+    attends 2 secondeFinie
+}
+attends $delai accepteMessage || echoue "the second start did not end"
 vivant || echoue "the first program ended"
 echo "PASS"

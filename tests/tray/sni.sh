@@ -29,10 +29,10 @@ prepareDossiers
 status-notifier-watcher >/dev/null 2>&1 &
 veille=$!
 processus+=("$veille")
-attends 10 nomPresent org.kde.StatusNotifierWatcher || echoue "the watcher did not start"
+attends $delaiDemarrage nomPresent org.kde.StatusNotifierWatcher || echoue "the watcher did not start"
 "$hote" >"$tmp/hote" &
 processus+=($!)
-attends 10 test -s "$tmp/hote" || echoue "the host did not register"
+attends $delaiDemarrage test -s "$tmp/hote" || echoue "the host did not register"
 veilleur IsStatusNotifierHostRegistered | grep -q true || echoue "the watcher has no host"
 
 demarreProgramme
@@ -47,7 +47,7 @@ itemDuProgramme() {
     done
     return 1
 }
-attends 10 itemDuProgramme >/dev/null || echoue "the item did not register with the watcher"
+attends $delaiDemarrage itemDuProgramme >/dev/null || echoue "the item did not register with the watcher"
 item=$(itemDuProgramme)
 chemin=$(veilleur RegisteredSNIEntries | grep -o "('$item', '[^']*')" | grep -o "'/[^']*'" | tr -d "'")
 [ -n "$chemin" ] || chemin=/StatusNotifierItem
@@ -89,12 +89,12 @@ dernierLibelle() { [ "$(entrees | tail -n 1 | cut -d: -f2-)" = "$1" ]; }
 
 # "&Masquer" hides the window and the entry turns into "Afficher Nuvaldo".
 choisis _Masquer
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
-attends 5 dernierLibelle 'Afficher Nuvaldo' || echoue "the last entry is not Afficher Nuvaldo"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai dernierLibelle 'Afficher Nuvaldo' || echoue "the last entry is not Afficher Nuvaldo"
 # Activate (the left button) shows it again.
 activate
-attends 5 fenetreVisible || echoue "Activate did not show the window"
-attends 5 dernierLibelle _Masquer || echoue "the last entry is not Masquer again"
+attends $delai fenetreVisible || echoue "Activate did not show the window"
+attends $delai dernierLibelle _Masquer || echoue "the last entry is not Masquer again"
 # Activate while it is shown changes nothing.
 activate
 sleep 0.3
@@ -106,29 +106,30 @@ sleep 0.3
 vivant && fenetreVisible || echoue "Annuler changed the window"
 
 choisis 'Mise en veille'
-attends 5 veilleDemandee || echoue "Mise en veille did not start the screen saver"
+attends $delai veilleDemandee || echoue "Mise en veille did not start the screen saver"
 
 choisis 'A propos de...'
-attends 5 fenetreVisibleNommee '^A propos de Nuvaldo$' || echoue "A propos did not open"
-xdotool key Escape
-attends 5 fenetreNonVisibleNommee '^A propos de Nuvaldo$' || echoue "the about window stayed"
+attends $delai fenetreVisibleNommee '^A propos de Nuvaldo$' || echoue "A propos did not open"
+# The program gives the about window the focus once it is shown.
+appuie "$(fenetreNommee '^A propos de Nuvaldo$')" Escape
+attends $delai fenetreNonVisibleNommee '^A propos de Nuvaldo$' || echoue "the about window stayed"
 
 # "Afficher Nuvaldo" shows the hidden window.
 choisis _Masquer
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
 choisis 'Afficher Nuvaldo'
-attends 5 fenetreVisible || echoue "Afficher Nuvaldo did not show the window"
+attends $delai fenetreVisible || echoue "Afficher Nuvaldo did not show the window"
 
 # The watcher goes away while the window is hidden: the window comes back.
 choisis _Masquer
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
 kill "$veille"
 wait "$veille" 2>/dev/null || true
-attends 10 fenetreVisible || echoue "the window stayed hidden when the watcher went away"
+attends $delai fenetreVisible || echoue "the window stayed hidden when the watcher went away"
 
 # "Fermer Nuvaldo" ends the program.
 choisis 'Fermer Nuvaldo'
-attends 10 termine || echoue "Fermer Nuvaldo did not end the program"
+attends $delai termine || echoue "Fermer Nuvaldo did not end the program"
 wait "$programme" || echoue "the program ended with status $?"
 cmp -s <(printf '20/06 - Fête de la musique\r\n') "$tmp/data/Nuvaldo/NUVALDO.NVD" ||
     echoue "the reminder file changed"

@@ -19,25 +19,26 @@ lancePlateau() {
         --SetDockType false >/dev/null 2>&1 &
     plateau=$!
     processus+=("$plateau")
-    attends 10 panneauPret || echoue "trayer did not start"
+    attends $delaiDemarrage panneauPret || echoue "trayer did not start"
 }
 # trayer shows its panel once it holds the tray selection.
 panneauPret() { xdotool search --all --onlyvisible --pid "$plateau" --name '^panel$' >/dev/null 2>&1; }
 lancePlateau
 demarreProgramme
 
-attends 10 iconeEmbarquee "$plateau" >/dev/null || echoue "the icon did not embed into trayer"
+attends $delaiDemarrage iconeEmbarquee "$plateau" >/dev/null || echoue "the icon did not embed into trayer"
 icone=$(iconeEmbarquee "$plateau")
 
-# clique BUTTON CONDITION...: clicks the icon until CONDITION holds, three
-# times at most: a panel still laying its icons out can move one under the
-# pointer.
+# clique BUTTON CONDITION...: clicks the icon until CONDITION holds: a panel
+# still laying its icons out can move one from under the pointer. Each click
+# is given ten seconds, all of them no more than the usual wait.
 clique() {
     local bouton=$1
     shift
-    for _ in 1 2 3; do
+    local fin=$(($(microsecondes) + delai * 1000000))
+    while (($(microsecondes) < fin)); do
         xdotool mousemove --window "$icone" 11 11 click "$bouton"
-        attends 2 "$@" && return 0
+        attends 10 "$@" && return 0
     done
     return 1
 }
@@ -49,7 +50,7 @@ menu() {
     local touches=()
     for ((i = 0; i < $1; i++)); do touches+=(Down); done
     xdotool key "${touches[@]}" Return
-    attends 5 menuFerme "$icone" || echoue "the icon's menu did not close"
+    attends $delai menuFerme "$icone" || echoue "the icon's menu did not close"
 }
 
 # A left click on the icon while the window is shown changes nothing.
@@ -63,34 +64,35 @@ vivant && fenetreVisible || echoue "Annuler changed the window"
 
 # "&Masquer" hides the window, a left click on the icon shows it again.
 menu 5
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
 clique 1 fenetreVisible || echoue "a left click on the icon did not show the window"
 
 # "Mise en veille" starts the screen saver.
 menu 2
-attends 5 veilleDemandee || echoue "Mise en veille did not start the screen saver"
+attends $delai veilleDemandee || echoue "Mise en veille did not start the screen saver"
 
 # "A propos de..." opens the about window; Escape closes it.
 menu 3
-attends 5 fenetreVisibleNommee '^A propos de Nuvaldo$' || echoue "A propos did not open"
-xdotool key Escape
-attends 5 fenetreNonVisibleNommee '^A propos de Nuvaldo$' || echoue "the about window stayed"
+attends $delai fenetreVisibleNommee '^A propos de Nuvaldo$' || echoue "A propos did not open"
+# The program gives the about window the focus once it is shown.
+appuie "$(fenetreNommee '^A propos de Nuvaldo$')" Escape
+attends $delai fenetreNonVisibleNommee '^A propos de Nuvaldo$' || echoue "the about window stayed"
 
 # The tray goes away while the window is hidden: the window comes back.
 menu 5
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
 kill "$plateau"
 wait "$plateau" 2>/dev/null || true
-attends 10 fenetreVisible || echoue "the window stayed hidden when the tray went away"
+attends $delai fenetreVisible || echoue "the window stayed hidden when the tray went away"
 
 # A new tray takes the icon in again, and "Fermer Nuvaldo" ends the program.
 lancePlateau
-attends 10 iconeEmbarquee "$plateau" >/dev/null || echoue "the icon did not embed into the new tray"
+attends $delaiDemarrage iconeEmbarquee "$plateau" >/dev/null || echoue "the icon did not embed into the new tray"
 icone=$(iconeEmbarquee "$plateau")
 menu 5
-attends 5 fenetreCachee || echoue "Masquer did not hide the window"
+attends $delai fenetreCachee || echoue "Masquer did not hide the window"
 menu 4
-attends 10 termine || echoue "Fermer Nuvaldo did not end the program"
+attends $delai termine || echoue "Fermer Nuvaldo did not end the program"
 wait "$programme" || echoue "the program ended with status $?"
 cmp -s <(printf '20/06 - Fête de la musique\r\n') "$tmp/data/Nuvaldo/NUVALDO.NVD" ||
     echoue "the reminder file changed"
