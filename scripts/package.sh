@@ -49,7 +49,7 @@ if [ "${1:-}" = "--install" ]; then
     trap 'kill "${pid:-}" "${xvfb:-}" 2>/dev/null || true; dpkg --purge nuvaldo >/dev/null; rm -rf "$racine"' EXIT
     mkdir -p "$racine/home/data" "$racine/home/config" "$racine/home/runtime"
     chmod 700 "$racine/home/runtime"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$racine/ecran" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$racine/ecran" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$racine/ecran" ] && break; sleep 0.1; done
     env -i PATH="$PATH" DISPLAY=":$(head -n 1 "$racine/ecran")" HOME="$racine/home" \

@@ -20,7 +20,7 @@ chmod 700 "$work/runtime"
 if [ -d "$data" ]; then cp -r "$data"/. "$work/data/Nuvaldo/"; fi
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+Xvfb "$display" -noreset -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display openbox >/dev/null 2>&1 &

@@ -58,14 +58,19 @@ attends() {
     done
 }
 
-# An X server of our own; -displayfd picks a free display number.
+# An X server of our own; -displayfd picks a free display number. Without
+# -noreset the server starts over each time its last client leaves, and a
+# client that connects meanwhile (the program, while a poll's query is
+# leaving) is turned away: "could not connect to display".
 demarreX() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/ecran" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/ecran" 2>"$tmp/xvfb" &
     processus+=($!)
-    attends $delaiDemarrage test -s "$tmp/ecran" || echoue "Xvfb did not start"
+    attends $delaiDemarrage test -s "$tmp/ecran" || echoue "Xvfb did not start: $(tail -n 3 "$tmp/xvfb")"
     DISPLAY=":$(head -n 1 "$tmp/ecran")"
     export DISPLAY
+    attends $delaiDemarrage ecranRepond || echoue "Xvfb does not answer on $DISPLAY"
 }
+ecranRepond() { xwininfo -root >/dev/null 2>&1; }
 
 # The program's private folders, with one reminder so that it starts as a
 # user's program does, in French so the texts are those of the built-in table.
@@ -88,8 +93,10 @@ demarreProgramme() {
     lanceProgramme
     programme=$!
     processus+=("$programme")
-    attends $delaiDemarrage fenetreVisible || echoue "the main window did not show"
+    attends $delaiDemarrage fenetreVisibleOuFin || echoue "the main window did not show"
+    vivant || echoue "the program ended before its window showed"
 }
+fenetreVisibleOuFin() { fenetreVisible || ! vivant; }
 
 vivant() { kill -0 "$programme" 2>/dev/null; }
 
