@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file offered for import (an automatic backup or an exported list) as
 // the cleaner reads it. The first byte chooses the regional settings.
 

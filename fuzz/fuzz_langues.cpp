@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LANG.TXT, the table of languages and their locale identifiers, as the
 // choice of language reads it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preferences file NUVALDO.NV2 as start-up reads it: its counts checked
 // and mended, the options, the memo and the fixed holidays.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A profile file ([Section] then key=value lines) as a language file and as
 // a saints file: the message table loaded from it, the about window's list
 // of translators, the saint line and the lookups themselves.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reminder file as start-up finds it: counted and repaired, sorted,
 // loaded, then changed once. The first byte chooses the regional settings.
 

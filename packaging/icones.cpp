@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's SVG icon as the PNG sizes desktops look up in the
 // hicolor theme: icones <icon.svg> <theme folder> <size>...
 // Writes <theme folder>/<size>x<size>/apps/<name of the icon>.png.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into build/ (Release with debug info).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

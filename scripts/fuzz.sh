@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of build-san/ (built by scripts/sanitize.sh).
 #   scripts/fuzz.sh [SECONDS] [--replay] [--keep] [TARGET...]
 # Each target fuzzes SECONDS (default 30) on a copy of its corpus in

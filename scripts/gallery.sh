@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: scripts/gallery.sh OUT_DIR [DATA_DIR] [-- gallery options]
 # Starts Nuvaldo under Xvfb (with a window manager) on a copy of DATA_DIR
 # (docs/demo by default) at a fixed date, opens every window in turn and

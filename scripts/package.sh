@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into build/ and checks it as Debian and the
 # desktops do: lintian, the desktop entry, the AppStream metadata, the icons.
 #   scripts/package.sh [--install]   (--install, as root: installs it and starts it)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds build-san/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (tests and fuzz targets, no benchmarks) and runs the test suite there, but
 # for the long sweeps (label `long`), which the ordinary suite runs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: scripts/screenshot.sh DATA_DIR OUT.png [DATE]
 # Starts Nuvaldo under Xvfb on a copy of DATA_DIR (a data folder, possibly
 # empty or missing for a first start), optionally at DATE ("2014-03-01 10:00:00")

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, testing and running Nuvaldo need on Debian 12.
 # Safe to run again: only missing packages are installed.
 set -euo pipefail

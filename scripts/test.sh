@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the suite, the Debian package, then the
 # same suite built with the address and undefined-behaviour sanitizers, then
 # each fuzz target for a short run on its committed corpus.

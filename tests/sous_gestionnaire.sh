@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: sous_gestionnaire.sh TEST [ARGS...]
 # Runs a window test on a virtual X display with a window manager, whose
 # frames arrive after the windows are shown, as on a desktop. Skipped (77)

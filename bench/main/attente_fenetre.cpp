@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on an X display without a window manager, waits until a
 // top-level window whose title begins with a given text is mapped, and
 // prints the time this took and the program's peak memory, then ends it.

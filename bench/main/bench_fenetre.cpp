@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's own work with many reminders: its load within the
 // process (start-up and filling), and the refresh after a change.
 #include "BancFenetre.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the figure scripts of this folder share; sourced, with the script's
 # own path and arguments: bench/main/commun.sh "$0" "$@".
 # They run again on a D-Bus session bus of their own, as in a desktop

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: bench/main/demarrage.sh [RUNS] [COUNTS...]
 # Time from the start of the program to its main window shown on the screen,
 # whole process, with data folders of 1,000 and 10,000 reminders (by

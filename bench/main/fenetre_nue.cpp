@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up figures: a bare Qt window, no data, started
 // and measured the same way as the program (bench/main/demarrage.sh).
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: bench/main/repos.sh [RUNS] [SPEED] [COUNT]
 # CPU time the program spends in one hour hidden in the notification area
 # with no alarm set: the whole process (all its threads), measured from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calendar views' own work with many reminders, each with the reading
 // of the reminder file it does: the quarter grid's content, the 8-day list,
 // and the quarter view from the click on its icon to the view painted.

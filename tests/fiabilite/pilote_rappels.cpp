@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the reminder store the way the editors do, with random adds,
 // edits and deletes, until it has run `operations` of them or is killed.
 //

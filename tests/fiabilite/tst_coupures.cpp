@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills the reminder driver with SIGKILL at random instants, again and
 // again on the same data folder, and checks after each kill that the
 // reminder file is exactly what it was before the last save the driver

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files spoilt or taken away while the program runs, or found spoilt at
 // start: the program goes on, says what happened, and loses nothing.
 

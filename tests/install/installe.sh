@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, other than the configured one, and
 # starts the installed program there: it must find its shipped data under
 # <prefix>/share/nuvaldo/ and copy the language and saints files into a new

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Nuvaldo is free software under the GNU GPL, version 3 or later, and says so
 # everywhere a person or a tool looks: LICENSE holds the licence's text as
 # Debian ships it, the AppStream metadata names it, and the package's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metadata as desktops and software
 # centres check them, the metadata's launchable naming the installed entry.
 # Usage: valide.sh <desktop file> <metainfo file> <installed desktop-file name>

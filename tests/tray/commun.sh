@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the tray tests (sourced): a private X display, private folders,
 # the real program started in them, and the X queries the tests poll.
 # The caller sets `exe` (the program) before sourcing.

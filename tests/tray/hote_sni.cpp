@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare StatusNotifierHost for the tray tests: owns its host name on the
 // session bus, tells the watcher, then waits to be ended.
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a desktop with no notification area at all (a window
 # manager, no tray, no session bus): hiding minimises the window instead, and
 # starting the program a second time brings the window back.

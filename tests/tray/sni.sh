@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a private session bus with a StatusNotifierWatcher and
 # a registered host, and no XEmbed tray: the item registers, its Activate
 # shows the hidden window, its menu (com.canonical.dbusmenu) holds the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in an XEmbed tray (trayer) under Xvfb, with no
 # StatusNotifier host on the bus: the icon embeds, a left click shows the
 # hidden window, each entry of the icon's menu does its work, and a tray that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main/IconeSurvol.h"
 #include "prefs/Preferences.h"
 #include "shell/EssaiFenetre.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nuvaldo-galerie OUT_DIR [--date yyyy-MM-ddTHH:mm] [--apparence N] [NAME...]
 // Starts the program on the data folder of XDG_DATA_HOME at a fixed date,
 // opens each window of the table below as a user would (or only those
