@@ -67,4 +67,13 @@ constats=$(awk '
             print "the GPL-3+ paragraph does not point to /usr/share/common-licenses/GPL-3"
     }' "$copyright")
 [ -z "$constats" ] || faute "$copyright: $constats"
+
+# Each source file says the same in its first lines, so that it keeps saying
+# so when it is copied out of the tree.
+sansLicence=$(cd "$source" && find app bench fuzz src tests tools \( -name '*.cpp' -o -name '*.h' \
+    -o -name '*.sh' -o -name '*.py' -o -name CMakeLists.txt \) -type f -print0 | sort -z |
+    while IFS= read -r -d '' f; do
+        head -n 4 "$f" | grep -q '^\(//\|#\) SPDX-License-Identifier: GPL-3.0-or-later$' || echo "$f"
+    done)
+[ -z "$sansLicence" ] || faute "source files without SPDX lines: $sansLicence"
 exit $status
