@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "main/ClicClavier.h"
+#include "gui/widgets/ClicClavier.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

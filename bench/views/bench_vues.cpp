@@ -5,7 +5,7 @@
 // of the reminder file it does: the quarter grid's content, the 8-day list,
 // and the quarter view from the click on its icon to the view painted.
 #include "../main/BancFenetre.h"
-#include "main/IconeSurvol.h"
+#include "gui/widgets/IconeSurvol.h"
 #include "views/SeptJours.h"
 #include "views/Trimestre.h"
 #include "views/frmTrimestre.h"

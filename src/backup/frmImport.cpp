@@ -7,11 +7,11 @@
 #include "HoteImport.h"
 #include "Import.h"
 #include "core/DossierNatif.h"
-#include "editing/FenetreEdition.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmImport.h"
 

@@ -5,13 +5,13 @@
 
 #include "calendar/FetesMobiles.h"
 #include "core/HoteDialogue.h"
-#include "editing/FenetreEdition.h"
-#include "editing/SaisieJourMois.h"
-#include "main/AjustePolice.h"
-#include "main/Twips.h"
+#include "gui/widgets/AjustePolice.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
+#include "gui/widgets/SaisieJourMois.h"
+#include "gui/widgets/Twips.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmFerie.h"
 

@@ -4,11 +4,11 @@
 #include "DialogueEdition.h"
 
 #include "EtatEdition.h"
-#include "FenetreEdition.h"
 #include "HoteEdition.h"
+#include "gui/widgets/AjustePolice.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
 #include "i18n/Messages.h"
-#include "main/AjustePolice.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmEdit.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "SaisieJourMois.h"
+#include "gui/widgets/SaisieJourMois.h"
 
 #include <QDialog>
 

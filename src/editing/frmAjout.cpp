@@ -3,21 +3,21 @@
 
 #include "frmAjout.h"
 
-#include "main/AjustePolice.h"
-#include "main/ClicClavier.h"
-#include "main/SuiviCadre.h"
+#include "gui/widgets/AjustePolice.h"
+#include "gui/widgets/ClicClavier.h"
+#include "gui/widgets/SuiviCadre.h"
 
 #include "Edition.h"
 #include "EtatEdition.h"
-#include "FenetreEdition.h"
 #include "HoteEdition.h"
-#include "RaccourcisTexte.h"
-#include "SaisieJourMois.h"
 #include "frmIcone.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
+#include "gui/widgets/RaccourcisTexte.h"
+#include "gui/widgets/SaisieJourMois.h"
 #include "i18n/Messages.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmAjout.h"
 

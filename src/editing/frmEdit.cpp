@@ -5,8 +5,8 @@
 
 #include "Edition.h"
 #include "EtatEdition.h"
-#include "main/SuiviCadre.h"
-#include "main/Twips.h"
+#include "gui/widgets/SuiviCadre.h"
+#include "gui/widgets/Twips.h"
 #include "shell/Programme.h"
 #include "ui_frmEdit.h"
 

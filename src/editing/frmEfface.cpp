@@ -3,15 +3,15 @@
 
 #include "frmEfface.h"
 
-#include "main/Images.h"
+#include "gui/widgets/Images.h"
 
 #include "Edition.h"
-#include "FenetreEdition.h"
 #include "HoteEdition.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
+#include "gui/widgets/SuiviCadre.h"
+#include "gui/widgets/Twips.h"
 #include "i18n/Messages.h"
-#include "main/SuiviCadre.h"
-#include "main/Twips.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmEfface.h"
 

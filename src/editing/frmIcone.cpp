@@ -4,10 +4,10 @@
 #include "frmIcone.h"
 
 #include "Edition.h"
-#include "FenetreEdition.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
+#include "gui/widgets/Twips.h"
 #include "i18n/Messages.h"
-#include "main/Twips.h"
-#include "prefs/PaletteApparence.h"
 #include "shell/Programme.h"
 #include "ui_frmIcone.h"
 

@@ -3,7 +3,7 @@
 
 #include "DispositionPrincipale.h"
 
-#include "Twips.h"
+#include "gui/widgets/Twips.h"
 #include "ui_frmMain.h"
 
 #include <QStringList>

@@ -6,10 +6,10 @@
 #include "DessinLune.h"
 #include "FenetreLune.h"
 #include "core/HoteDialogue.h"
+#include "gui/widgets/ClicClavier.h"
+#include "gui/widgets/Dialogue.h"
+#include "gui/widgets/Images.h"
 #include "i18n/Messages.h"
-#include "main/ClicClavier.h"
-#include "main/Dialogue.h"
-#include "main/Images.h"
 #include "shell/Programme.h"
 #include "ui_frmLune.h"
 

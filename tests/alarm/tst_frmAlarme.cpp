@@ -6,7 +6,7 @@
 #include "alarm/ControleAlarme.h"
 #include "alarm/frmAlarme.h"
 #include "alarm/frmTime.h"
-#include "prefs/PaletteApparence.h"
+#include "gui/widgets/PaletteApparence.h"
 
 #include <QApplication>
 #include <QLabel>

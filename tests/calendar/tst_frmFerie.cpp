@@ -5,7 +5,7 @@
 #include "BancProgramme.h"
 #include "calendar/FetesMobiles.h"
 #include "calendar/frmFerie.h"
-#include "main/Twips.h"
+#include "gui/widgets/Twips.h"
 #include "prefs/Preferences.h"
 
 #include <QApplication>

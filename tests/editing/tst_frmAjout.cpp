@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Banc.h"
-#include "editing/FenetreEdition.h"
 #include "editing/frmAjout.h"
 #include "editing/frmIcone.h"
-#include "prefs/PaletteApparence.h"
+#include "gui/widgets/FenetreEdition.h"
+#include "gui/widgets/PaletteApparence.h"
 #include "prefs/Preferences.h"
 
 #include <QApplication>

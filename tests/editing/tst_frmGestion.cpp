@@ -4,7 +4,7 @@
 #include "Banc.h"
 #include "editing/frmEdit.h"
 #include "editing/frmGestion.h"
-#include "prefs/PaletteApparence.h"
+#include "gui/widgets/PaletteApparence.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "main/IconeSurvol.h"
+#include "gui/widgets/IconeSurvol.h"
 #include "main/frmMain.h"
 #include "platform/test/PlateformeTest.h"
 #include "prefs/FichierPreferences.h"

@@ -4,8 +4,8 @@
 #include "Accessibilite.h"
 #include "OuvertureFenetres.h"
 #include "core/Profil.h"
+#include "gui/widgets/AjustePolice.h"
 #include "i18n/Messages.h"
-#include "main/AjustePolice.h"
 #include "platform/real/DialoguesReel.h"
 
 #include <QApplication>

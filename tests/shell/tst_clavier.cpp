@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "OuvertureFenetres.h"
-#include "main/ClicClavier.h"
+#include "gui/widgets/ClicClavier.h"
 
 #include <QApplication>
 #include <QLabel>

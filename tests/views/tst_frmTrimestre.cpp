@@ -3,7 +3,7 @@
 
 #include "HoteVuesTest.h"
 #include "editing/Banc.h"
-#include "prefs/PaletteApparence.h"
+#include "gui/widgets/PaletteApparence.h"
 #include "prefs/Preferences.h"
 #include "views/EtatVues.h"
 #include "views/frmTrimestre.h"

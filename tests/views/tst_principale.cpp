@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main/IconeSurvol.h"
+#include "gui/widgets/IconeSurvol.h"
 #include "prefs/Preferences.h"
 #include "shell/EssaiFenetre.h"
 #include "views/frm7jours.h"

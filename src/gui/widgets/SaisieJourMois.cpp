@@ -3,9 +3,9 @@
 
 #include "SaisieJourMois.h"
 
-#include "Edition.h"
-#include "EtatEdition.h"
 #include "RaccourcisTexte.h"
+#include "editing/Edition.h"
+#include "editing/EtatEdition.h"
 #include "shell/Programme.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Apparences.h"
+#include "prefs/Apparences.h"
 
 #include <QColor>
 #include <QPalette>

@@ -3,7 +3,7 @@
 
 #include "RaccourcisTexte.h"
 
-#include "Edition.h"
+#include "editing/Edition.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

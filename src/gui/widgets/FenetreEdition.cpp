@@ -3,12 +3,12 @@
 
 #include "FenetreEdition.h"
 
-#include "main/Images.h"
+#include "Images.h"
 
-#include "HoteEdition.h"
+#include "Twips.h"
 #include "core/HoteDialogue.h"
+#include "editing/HoteEdition.h"
 #include "i18n/Messages.h"
-#include "main/Twips.h"
 
 #include <QDialog>
 #include <QEvent>
