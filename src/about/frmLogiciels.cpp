@@ -4,12 +4,12 @@
 #include "frmLogiciels.h"
 
 #include "Apropos.h"
+#include "gui/help/Aide.h"
 #include "gui/widgets/Dialogue.h"
 #include "gui/widgets/Images.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "i18n/Messages.h"
 #include "platform/Shell.h"
-#include "shell/Aide.h"
 #include "shell/Programme.h"
 #include "ui_frmLogiciels.h"
 

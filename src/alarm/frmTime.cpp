@@ -4,12 +4,12 @@
 #include "frmTime.h"
 
 #include "RegleAlarme.h"
+#include "gui/help/Aide.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/Twips.h"
 #include "platform/Horloge.h"
 #include "platform/real/PremierPlan.h"
-#include "shell/Aide.h"
 #include "shell/Programme.h"
 #include "ui_frmTime.h"
 

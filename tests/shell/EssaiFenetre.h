@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "gui/help/frmAide.h"
 #include "gui/widgets/IconeSurvol.h"
 #include "main/frmMain.h"
 #include "platform/test/PlateformeTest.h"
 #include "prefs/FichierPreferences.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"
-#include "shell/frmAide.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "BancProgramme.h"
 #include "EssaiFenetre.h"
-#include "shell/Aide.h"
-#include "shell/frmAide.h"
+#include "gui/help/Aide.h"
+#include "gui/help/frmAide.h"
 
 #include <QApplication>
 #include <QPushButton>

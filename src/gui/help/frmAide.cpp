@@ -4,9 +4,9 @@
 #include "frmAide.h"
 
 #include "Aide.h"
-#include "Programme.h"
 #include "core/FichierTexte.h"
 #include "platform/Shell.h"
+#include "shell/Programme.h"
 #include "ui_frmAide.h"
 
 #include <QFileInfo>

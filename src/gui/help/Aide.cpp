@@ -3,10 +3,10 @@
 
 #include "Aide.h"
 
-#include "Programme.h"
 #include "core/FichierTexte.h"
 #include "frmAide.h"
 #include "platform/Dialogues.h"
+#include "shell/Programme.h"
 
 #include <QApplication>
 #include <QUrl>
