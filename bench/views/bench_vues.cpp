@@ -5,10 +5,10 @@
 // of the reminder file it does: the quarter grid's content, the 8-day list,
 // and the quarter view from the click on its icon to the view painted.
 #include "../main/BancFenetre.h"
+#include "gui/views/frmTrimestre.h"
 #include "gui/widgets/IconeSurvol.h"
 #include "views/SeptJours.h"
 #include "views/Trimestre.h"
-#include "views/frmTrimestre.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,6 +23,8 @@
 #include "editing/frmEfface.h"
 #include "editing/frmGestion.h"
 #include "gui/help/Aide.h"
+#include "gui/views/frm7jours.h"
+#include "gui/views/frmTrimestre.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/IconeSurvol.h"
@@ -38,8 +40,6 @@
 #include "shell/Minuterie.h"
 #include "shell/Programme.h"
 #include "ui_frmMain.h"
-#include "views/frm7jours.h"
-#include "views/frmTrimestre.h"
 
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"

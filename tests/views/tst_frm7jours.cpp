@@ -3,9 +3,9 @@
 
 #include "HoteVuesTest.h"
 #include "editing/Banc.h"
+#include "gui/views/frm7jours.h"
 #include "prefs/Preferences.h"
 #include "views/EtatVues.h"
-#include "views/frm7jours.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 
 #include "HoteVuesTest.h"
 #include "editing/Banc.h"
+#include "gui/views/frmTrimestre.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "prefs/Preferences.h"
 #include "views/EtatVues.h"
-#include "views/frmTrimestre.h"
 
 #include <QAccessible>
 #include <QGroupBox>

@@ -3,9 +3,6 @@
 
 #include "frm7jours.h"
 
-#include "EtatVues.h"
-#include "HoteVues.h"
-#include "SeptJours.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
@@ -15,6 +12,9 @@
 #include "prefs/Preferences.h"
 #include "shell/Programme.h"
 #include "ui_frm7jours.h"
+#include "views/EtatVues.h"
+#include "views/HoteVues.h"
+#include "views/SeptJours.h"
 
 #include <QMouseEvent>
 #include <QScreen>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Trimestre.h"
+#include "views/Trimestre.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -3,8 +3,6 @@
 
 #include "frmTrimestre.h"
 
-#include "EtatVues.h"
-#include "HoteVues.h"
 #include "calendar/FetesMobiles.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/FenetreEdition.h"
@@ -18,6 +16,8 @@
 #include "prefs/Preferences.h"
 #include "shell/Programme.h"
 #include "ui_frmTrimestre.h"
+#include "views/EtatVues.h"
+#include "views/HoteVues.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
