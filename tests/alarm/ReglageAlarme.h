@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "alarm/frmAlarme.h"
+#include "gui/alarm/frmAlarme.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 
 #include "Accessibilite.h"
 #include "BancProgramme.h"
-#include "alarm/ControleAlarme.h"
-#include "alarm/frmAlarme.h"
-#include "alarm/frmTime.h"
+#include "gui/alarm/ControleAlarme.h"
+#include "gui/alarm/frmAlarme.h"
+#include "gui/alarm/frmTime.h"
 #include "gui/widgets/PaletteApparence.h"
 
 #include <QApplication>

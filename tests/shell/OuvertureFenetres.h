@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EssaiFenetre.h"
-#include "alarm/frmTime.h"
+#include "gui/alarm/frmTime.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "EssaiFenetre.h"
 
 #include "alarm/ReglageAlarme.h"
-#include "alarm/frmTime.h"
 #include "core/FichierTexte.h"
+#include "gui/alarm/frmTime.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "frmTime.h"
 
-#include "RegleAlarme.h"
+#include "alarm/RegleAlarme.h"
 #include "gui/help/Aide.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/PaletteApparence.h"

@@ -3,9 +3,9 @@
 
 #include "frmAlarme.h"
 
-#include "Alarme.h"
-#include "HoteAlarme.h"
-#include "RegleAlarme.h"
+#include "alarm/Alarme.h"
+#include "alarm/HoteAlarme.h"
+#include "alarm/RegleAlarme.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/Twips.h"

@@ -3,7 +3,7 @@
 
 #include "ControleAlarme.h"
 
-#include "HoteAlarme.h"
+#include "alarm/HoteAlarme.h"
 #include "frmAlarme.h"
 #include "frmTime.h"
 #include "shell/Programme.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Alarme.h"
+#include "alarm/Alarme.h"
 
 #include <QObject>
 #include <QPointer>
