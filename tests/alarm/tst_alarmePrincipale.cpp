@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ReglageAlarme.h"
-#include "calendar/frmFerie.h"
 #include "gui/alarm/frmAlarme.h"
 #include "gui/alarm/frmTime.h"
+#include "gui/calendar/frmFerie.h"
 
 // The alarm as the user meets it on the main window.
 class TestAlarmePrincipale : public QObject

@@ -4,7 +4,7 @@
 #include "Accessibilite.h"
 #include "BancProgramme.h"
 #include "calendar/FetesMobiles.h"
-#include "calendar/frmFerie.h"
+#include "gui/calendar/frmFerie.h"
 #include "gui/widgets/Twips.h"
 #include "prefs/Preferences.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "JoursFeries.h"
+#include "calendar/JoursFeries.h"
 
 #include <QDialog>
 
