@@ -3,10 +3,10 @@
 
 #include "BancSauvegarde.h"
 #include "CliqueFichier.h"
-#include "backup/frmImport.h"
 #include "core/Dates.h"
 #include "editing/Banc.h"
 #include "editing/frmGestion.h"
+#include "gui/backup/frmImport.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>

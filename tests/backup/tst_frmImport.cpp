@@ -4,8 +4,8 @@
 #include "BancSauvegarde.h"
 #include "CliqueFichier.h"
 #include "backup/HoteImport.h"
-#include "backup/frmImport.h"
 #include "core/OutilsFichiers.h"
+#include "gui/backup/frmImport.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,9 +3,9 @@
 
 #include "frmImport.h"
 
-#include "ArbreDossiers.h"
-#include "HoteImport.h"
-#include "Import.h"
+#include "backup/ArbreDossiers.h"
+#include "backup/HoteImport.h"
+#include "backup/Import.h"
 #include "core/DossierNatif.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
