@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Accessibilite.h"
-#include "moon/frmLune.h"
+#include "gui/moon/frmLune.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Lune.h"
+#include "moon/Lune.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,12 +4,12 @@
 #include "frmLune.h"
 
 #include "DessinLune.h"
-#include "FenetreLune.h"
 #include "core/HoteDialogue.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/Dialogue.h"
 #include "gui/widgets/Images.h"
 #include "i18n/Messages.h"
+#include "moon/FenetreLune.h"
 #include "shell/Programme.h"
 #include "ui_frmLune.h"
 
