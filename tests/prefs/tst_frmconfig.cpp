@@ -3,7 +3,7 @@
 
 #include "Accessibilite.h"
 #include "core/Profil.h"
-#include "prefs/frmConfig.h"
+#include "gui/prefs/frmConfig.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Configuration.h"
+#include "prefs/Configuration.h"
 
 #include <QDialog>
 

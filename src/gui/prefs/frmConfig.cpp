@@ -3,14 +3,14 @@
 
 #include "frmConfig.h"
 
-#include "HoteConfig.h"
-#include "Preferences.h"
 #include "core/FichierTexte.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/Dialogue.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "i18n/Messages.h"
 #include "platform/Dossiers.h"
+#include "prefs/HoteConfig.h"
+#include "prefs/Preferences.h"
 #include "shell/Programme.h"
 #include "ui_frmConfig.h"
 
