@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Accessibilite.h"
-#include "about/frmApropos.h"
-#include "about/frmLogiciels.h"
 #include "core/FichierTexte.h"
+#include "gui/about/frmApropos.h"
+#include "gui/about/frmLogiciels.h"
 #include "shell/Capture.h"
 #include "shell/EssaiFenetre.h"
 #include "shell/OuvertureFenetres.h"

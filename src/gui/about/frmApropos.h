@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Apropos.h"
+#include "about/Apropos.h"
 
 #include <QDialog>
 #include <QTimer>

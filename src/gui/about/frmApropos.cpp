@@ -3,7 +3,7 @@
 
 #include "frmApropos.h"
 
-#include "Diagnostic.h"
+#include "about/Diagnostic.h"
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "gui/widgets/AjustePolice.h"

@@ -3,7 +3,7 @@
 
 #include "frmLogiciels.h"
 
-#include "Apropos.h"
+#include "about/Apropos.h"
 #include "gui/help/Aide.h"
 #include "gui/widgets/Dialogue.h"
 #include "gui/widgets/Images.h"
