@@ -5,8 +5,8 @@
 #include "CliqueFichier.h"
 #include "core/Dates.h"
 #include "editing/Banc.h"
-#include "editing/frmGestion.h"
 #include "gui/backup/frmImport.h"
+#include "gui/editing/frmGestion.h"
 #include "shell/EssaiFenetre.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Banc.h"
-#include "editing/frmEditCadre.h"
-#include "editing/frmEfface.h"
+#include "gui/editing/frmEditCadre.h"
+#include "gui/editing/frmEfface.h"
 #include "prefs/Preferences.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Banc.h"
-#include "editing/frmAjout.h"
-#include "editing/frmIcone.h"
+#include "gui/editing/frmAjout.h"
+#include "gui/editing/frmIcone.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "prefs/Preferences.h"

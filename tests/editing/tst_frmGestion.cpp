@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Banc.h"
-#include "editing/frmEdit.h"
-#include "editing/frmGestion.h"
+#include "gui/editing/frmEdit.h"
+#include "gui/editing/frmGestion.h"
 #include "gui/widgets/PaletteApparence.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "frmEditCadre.h"
 
-#include "Edition.h"
-#include "EtatEdition.h"
-#include "HoteEdition.h"
+#include "editing/Edition.h"
+#include "editing/EtatEdition.h"
+#include "editing/HoteEdition.h"
 #include "gui/widgets/SuiviCadre.h"
 #include "gui/widgets/Twips.h"
 #include "platform/Horloge.h"

@@ -7,9 +7,9 @@
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/SuiviCadre.h"
 
-#include "Edition.h"
-#include "EtatEdition.h"
-#include "HoteEdition.h"
+#include "editing/Edition.h"
+#include "editing/EtatEdition.h"
+#include "editing/HoteEdition.h"
 #include "frmIcone.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"

@@ -5,8 +5,8 @@
 
 #include "gui/widgets/Images.h"
 
-#include "Edition.h"
-#include "HoteEdition.h"
+#include "editing/Edition.h"
+#include "editing/HoteEdition.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/SuiviCadre.h"

@@ -3,8 +3,8 @@
 
 #include "DialogueEdition.h"
 
-#include "EtatEdition.h"
-#include "HoteEdition.h"
+#include "editing/EtatEdition.h"
+#include "editing/HoteEdition.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"

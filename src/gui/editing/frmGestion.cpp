@@ -3,9 +3,9 @@
 
 #include "frmGestion.h"
 
-#include "Edition.h"
-#include "EtatEdition.h"
-#include "HoteEdition.h"
+#include "editing/Edition.h"
+#include "editing/EtatEdition.h"
+#include "editing/HoteEdition.h"
 #include "frmEdit.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/FenetreEdition.h"

@@ -3,7 +3,7 @@
 
 #include "frmIcone.h"
 
-#include "Edition.h"
+#include "editing/Edition.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/Twips.h"

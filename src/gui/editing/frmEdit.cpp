@@ -3,8 +3,8 @@
 
 #include "frmEdit.h"
 
-#include "Edition.h"
-#include "EtatEdition.h"
+#include "editing/Edition.h"
+#include "editing/EtatEdition.h"
 #include "gui/widgets/SuiviCadre.h"
 #include "gui/widgets/Twips.h"
 #include "shell/Programme.h"
