@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 #include "platform/real/DialoguesReel.h"
 #include "platform/real/HorlogeReelle.h"
 #include "platform/real/ServicesReels.h"

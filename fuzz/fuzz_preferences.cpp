@@ -7,8 +7,8 @@
 #include "DossierFuzz.h"
 #include "calendar/JoursFeries.h"
 #include "core/Dates.h"
-#include "main/Memo.h"
 #include "prefs/FichierPreferences.h"
+#include "prefs/Memo.h"
 #include "prefs/Preferences.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 
 // The main window of a started program on a reminder file of `n` lines, for
 // the benchmarks of the windows.
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 #include "platform/test/PlateformeTest.h"
 #include "shell/Programme.h"
 

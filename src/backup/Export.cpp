@@ -7,10 +7,10 @@
 #include "Sauvegarde.h"
 #include "core/FichierTexte.h"
 #include "i18n/Messages.h"
-#include "main/Memo.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Shell.h"
+#include "prefs/Memo.h"
 #include "shell/Programme.h"
 
 namespace Export {

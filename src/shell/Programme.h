@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "EtatNavigation.h"
 #include "about/Diagnostic.h"
 #include "calendar/FetesMobiles.h"
 #include "core/Contexte.h"
 #include "editing/EtatEdition.h"
 #include "i18n/Messages.h"
-#include "main/EtatNavigation.h"
 #include "moon/Lune.h"
 #include "platform/Dossiers.h"
 #include "platform/Plateforme.h"

@@ -5,7 +5,7 @@
 #include "backup/Export.h"
 #include "backup/Import.h"
 #include "core/OutilsFichiers.h"
-#include "main/Memo.h"
+#include "prefs/Memo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/Contexte.h"
 #include "core/OutilsFichiers.h"
 #include "i18n/Messages.h"
-#include "main/Memo.h"
+#include "prefs/Memo.h"
 #include "prefs/Preferences.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "gui/help/frmAide.h"
+#include "gui/main/frmMain.h"
 #include "gui/widgets/IconeSurvol.h"
-#include "main/frmMain.h"
 #include "platform/test/PlateformeTest.h"
 #include "prefs/FichierPreferences.h"
 #include "shell/Demarrage.h"

@@ -3,7 +3,7 @@
 
 #include "EssaiFenetre.h"
 #include "core/FichierTexte.h"
-#include "main/frmMain.h"
+#include "gui/main/frmMain.h"
 #include "platform/real/PremierPlan.h"
 #include "platform/test/PlateformeTest.h"
 #include "prefs/Preferences.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "EssaiFenetre.h"
-#include "main/Memo.h"
+#include "prefs/Memo.h"
 #include "prefs/Preferences.h"
 
 #include <QPlainTextEdit>

@@ -7,8 +7,8 @@
 // named), and saves OUT_DIR/NAME.png for each; a name ending in -FR, -UK,
 // -DE or -ES is the window in that language. Message boxes are answered
 // without showing, so that nothing waits for a click.
+#include "gui/main/frmMain.h"
 #include "gui/widgets/IconeSurvol.h"
-#include "main/frmMain.h"
 #include "platform/real/ServicesReels.h"
 #include "platform/test/DialoguesTest.h"
 #include "platform/test/HorlogeTest.h"

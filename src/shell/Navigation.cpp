@@ -4,9 +4,9 @@
 #include "Navigation.h"
 
 #include "EtatNavigation.h"
+#include "Programme.h"
 #include "i18n/Messages.h"
 #include "platform/Horloge.h"
-#include "shell/Programme.h"
 
 #include <cstdlib>
 

@@ -4,9 +4,6 @@
 #include "frmMain.h"
 
 #include "DispositionPrincipale.h"
-#include "Memo.h"
-#include "Navigation.h"
-#include "RappelsDuJour.h"
 #include "backup/Export.h"
 #include "backup/Import.h"
 #include "backup/Sauvegarde.h"
@@ -35,10 +32,13 @@
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/SuiviCadre.h"
 #include "gui/widgets/Twips.h"
+#include "prefs/Memo.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
 #include "shell/Minuterie.h"
+#include "shell/Navigation.h"
 #include "shell/Programme.h"
+#include "shell/RappelsDuJour.h"
 #include "ui_frmMain.h"
 
 #include "platform/Dialogues.h"

@@ -5,9 +5,9 @@
 
 #include "core/Contexte.h"
 
+#include "FichierPreferences.h"
+#include "Preferences.h"
 #include "i18n/Messages.h"
-#include "prefs/FichierPreferences.h"
-#include "prefs/Preferences.h"
 
 namespace Memo {
 
