@@ -3,11 +3,11 @@
 
 #include "Apropos.h"
 
-#include "Diagnostic.h"
 #include "core/Contexte.h"
 #include "core/Profil.h"
 #include "i18n/FichiersLangue.h"
 #include "i18n/Messages.h"
+#include "shell/Diagnostic.h"
 
 #include <algorithm>
 

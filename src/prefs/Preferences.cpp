@@ -3,7 +3,7 @@
 
 #include "Preferences.h"
 
-#include "about/Diagnostic.h"
+#include "FaitsSysteme.h"
 #include "core/Contexte.h"
 #include "core/Dates.h"
 #include "core/Lcid.h"

@@ -3,6 +3,7 @@
 
 #include "Demarrage.h"
 
+#include "Diagnostic.h"
 #include "FichiersDonnees.h"
 #include "Historique.h"
 #include "Programme.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "EtatNavigation.h"
-#include "about/Diagnostic.h"
 #include "calendar/FetesMobiles.h"
 #include "core/Contexte.h"
 #include "editing/EtatEdition.h"
@@ -13,6 +12,7 @@
 #include "platform/Dossiers.h"
 #include "platform/Plateforme.h"
 #include "prefs/Apparences.h"
+#include "prefs/FaitsSysteme.h"
 #include "prefs/FichierPreferences.h"
 #include "prefs/Preferences.h"
 #include "prefs/Reglages.h"

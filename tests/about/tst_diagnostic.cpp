@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/Diagnostic.h"
 #include "core/Contexte.h"
 #include "core/Profil.h"
+#include "shell/Diagnostic.h"
 
 #include <QTest>
 

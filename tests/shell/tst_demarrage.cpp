@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "about/Diagnostic.h"
 #include "core/FichierTexte.h"
 #include "core/OutilsFichiers.h"
 #include "i18n/Messages.h"
@@ -10,6 +9,7 @@
 #include "prefs/Preferences.h"
 #include "shell/ControleRegional.h"
 #include "shell/Demarrage.h"
+#include "shell/Diagnostic.h"
 #include "shell/FichiersDonnees.h"
 #include "shell/Programme.h"
 

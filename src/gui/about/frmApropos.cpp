@@ -3,7 +3,6 @@
 
 #include "frmApropos.h"
 
-#include "about/Diagnostic.h"
 #include "core/HoteDialogue.h"
 #include "frmLogiciels.h"
 #include "gui/widgets/AjustePolice.h"
@@ -13,6 +12,7 @@
 #include "gui/widgets/PaletteApparence.h"
 #include "i18n/Messages.h"
 #include "platform/Shell.h"
+#include "shell/Diagnostic.h"
 #include "shell/Programme.h"
 #include "ui_frmApropos.h"
 

@@ -4,40 +4,18 @@
 #pragma once
 
 #include "i18n/Messages.h"
+#include "prefs/FaitsSysteme.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 
-class InfosSysteme;
 namespace FichierTexte {
 struct Erreur;
 }
 struct Chemins;
 struct EtatLangue;
 struct ReglagesRegionaux;
-
-// Facts about the system that the diagnostic report and the preferences
-// snapshot carry.
-struct FaitsSysteme
-{
-    QString nomPays;
-    int codePays = 0;
-    QString formatDateCourte;
-    QString formatDateLongue;
-    QString formatHeure;
-    QString nomProduitSysteme;
-    QString versionSysteme;
-    int hauteurEcran = 0;
-    int largeurEcran = 0;
-};
-
-FaitsSysteme collecteInfosSysteme(const QLocale& locale, const InfosSysteme& infos);
-
-// The values written into texts: local time "h:mm:ss", universal time "hh:mm:ss".
-QString heureLocaleTexte(const QDateTime& maintenant);
-QString heureUniverselleTexte(const QDateTime& maintenantUtc);
-QString tailleEcranTexte(const FaitsSysteme& faits);
 
 struct DonneesRapport
 {
