@@ -15,9 +15,7 @@
 
 namespace Export {
 
-namespace {
-const QString kFinLigne = QStringLiteral("\r\n");
-} // namespace
+using FichierTexte::kFinLigne;
 
 QString nomFichierExport(bool estFrancais)
 {

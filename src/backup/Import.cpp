@@ -6,6 +6,7 @@
 #include "EchecsFichiers.h"
 #include "core/Contexte.h"
 #include "core/DossierNatif.h"
+#include "core/FichierTexte.h"
 #include "core/Profil.h"
 #include "core/Rappel.h"
 #include "i18n/FichiersLangue.h"
@@ -23,7 +24,7 @@ namespace Import {
 
 namespace {
 
-const QString kFinLigne = QStringLiteral("\r\n");
+using FichierTexte::kFinLigne;
 const QString kDeuxPoints = QStringLiteral(" : ");
 const QString kTiret = QStringLiteral(" - ");
 

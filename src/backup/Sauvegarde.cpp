@@ -16,7 +16,7 @@ namespace Sauvegarde {
 
 namespace {
 
-const QString kFinLigne = QStringLiteral("\r\n");
+using FichierTexte::kFinLigne;
 
 // The reminders a backup's text holds, counted as the import counts them.
 qsizetype nombreDeRappels(const Programme& p, QStringView texte)

@@ -15,6 +15,9 @@
 // bytes are not UTF-8.
 namespace FichierTexte {
 
+// The line end of every text the program writes.
+inline const QString kFinLigne = QStringLiteral("\r\n");
+
 // Error numbers shown after "Erreur n°", in the classic run-time numbering.
 constexpr int kErreurDisquePlein = 61;
 constexpr int kFichierIntrouvable = 53;

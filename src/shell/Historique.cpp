@@ -12,7 +12,7 @@
 namespace Historique {
 
 namespace {
-const QString kFinLigne = QStringLiteral("\r\n");
+using FichierTexte::kFinLigne;
 
 QString dateEtHeure(const QLocale& locale, const QDateTime& maintenant)
 {

@@ -4,6 +4,7 @@
 #include "MagasinRappels.h"
 
 #include "core/Contexte.h"
+#include "core/FichierTexte.h"
 #include "core/Rappel.h"
 #include "i18n/Erreurs.h"
 #include "i18n/Messages.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString kFinLigne = QStringLiteral("\r\n");
+using FichierTexte::kFinLigne;
 const QString kTiret = QStringLiteral(" - ");
 
 // Path or file access error, in the numbering FichierTexte uses.
