@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "gui/main/EssaiFenetre.h"
 #include "gui/views/frm7jours.h"
 #include "gui/views/frmTrimestre.h"
 #include "gui/widgets/IconeSurvol.h"
 #include "prefs/Preferences.h"
-#include "shell/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QLabel>

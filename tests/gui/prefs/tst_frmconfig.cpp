@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
 #include "core/Profil.h"
+#include "gui/Accessibilite.h"
+#include "gui/main/Capture.h"
+#include "gui/main/EssaiFenetre.h"
 #include "gui/prefs/frmConfig.h"
-#include "shell/Capture.h"
-#include "shell/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QCheckBox>

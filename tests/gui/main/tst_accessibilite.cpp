@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
 #include "OuvertureFenetres.h"
 #include "core/Profil.h"
+#include "gui/Accessibilite.h"
 #include "gui/widgets/AjustePolice.h"
 #include "i18n/Messages.h"
 #include "platform/real/DialoguesReel.h"

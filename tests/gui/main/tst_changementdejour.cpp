@@ -3,8 +3,8 @@
 
 #include "EssaiFenetre.h"
 
-#include "alarm/ReglageAlarme.h"
 #include "core/FichierTexte.h"
+#include "gui/alarm/ReglageAlarme.h"
 #include "gui/alarm/frmTime.h"
 
 #include <QApplication>

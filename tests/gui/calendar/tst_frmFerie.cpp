@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
-#include "BancProgramme.h"
 #include "calendar/FetesMobiles.h"
+#include "gui/Accessibilite.h"
+#include "gui/BancProgramme.h"
 #include "gui/calendar/frmFerie.h"
 #include "gui/widgets/Twips.h"
 #include "prefs/Preferences.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HoteVuesTest.h"
-#include "editing/Banc.h"
+#include "gui/editing/Banc.h"
 #include "gui/views/frmTrimestre.h"
 #include "gui/widgets/PaletteApparence.h"
 #include "prefs/Preferences.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/EssaiFenetre.h"
+#include "gui/main/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QListWidget>

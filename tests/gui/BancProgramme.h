@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "alarm/HoteAlarmeTest.h"
+#include "gui/alarm/HoteAlarmeTest.h"
 #include "platform/test/PlateformeTest.h"
 #include "shell/Demarrage.h"
 #include "shell/Programme.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
-#include "BancProgramme.h"
+#include "gui/Accessibilite.h"
+#include "gui/BancProgramme.h"
 #include "gui/alarm/ControleAlarme.h"
 #include "gui/alarm/frmAlarme.h"
 #include "gui/alarm/frmTime.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BancProgramme.h"
-#include "EssaiFenetre.h"
+#include "gui/BancProgramme.h"
 #include "gui/help/Aide.h"
 #include "gui/help/frmAide.h"
+#include "gui/main/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QPushButton>

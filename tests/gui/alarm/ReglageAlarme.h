@@ -4,7 +4,7 @@
 #pragma once
 
 #include "gui/alarm/frmAlarme.h"
-#include "shell/EssaiFenetre.h"
+#include "gui/main/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
+#include "gui/Accessibilite.h"
+#include "gui/main/Capture.h"
+#include "gui/main/EssaiFenetre.h"
 #include "gui/moon/frmLune.h"
-#include "shell/Capture.h"
-#include "shell/EssaiFenetre.h"
 
 #include <QApplication>
 

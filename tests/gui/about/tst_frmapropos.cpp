@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Accessibilite.h"
 #include "core/FichierTexte.h"
+#include "gui/Accessibilite.h"
 #include "gui/about/frmApropos.h"
 #include "gui/about/frmLogiciels.h"
-#include "shell/Capture.h"
-#include "shell/EssaiFenetre.h"
-#include "shell/OuvertureFenetres.h"
+#include "gui/main/Capture.h"
+#include "gui/main/EssaiFenetre.h"
+#include "gui/main/OuvertureFenetres.h"
 
 #include <QApplication>
 #include <QListWidget>

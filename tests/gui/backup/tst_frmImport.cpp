@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BancSauvegarde.h"
 #include "CliqueFichier.h"
+#include "backup/BancSauvegarde.h"
 #include "backup/HoteImport.h"
 #include "core/OutilsFichiers.h"
 #include "gui/backup/frmImport.h"

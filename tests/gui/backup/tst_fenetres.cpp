@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BancSauvegarde.h"
 #include "CliqueFichier.h"
+#include "backup/BancSauvegarde.h"
 #include "core/Dates.h"
-#include "editing/Banc.h"
 #include "gui/backup/frmImport.h"
+#include "gui/editing/Banc.h"
 #include "gui/editing/frmGestion.h"
-#include "shell/EssaiFenetre.h"
+#include "gui/main/EssaiFenetre.h"
 
 #include <QApplication>
 #include <QListWidget>
