@@ -4,6 +4,10 @@
 #pragma once
 
 class QWidget;
+
+// The side of the main window's icons, in pixels at scale 1.
+constexpr int kCoteIcone = 32;
+
 namespace Ui {
 class frmMain;
 }

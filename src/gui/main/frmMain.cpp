@@ -3,28 +3,22 @@
 
 #include "frmMain.h"
 
+#include "AlarmePrincipale.h"
 #include "DispositionPrincipale.h"
-#include "backup/Export.h"
-#include "backup/Import.h"
+#include "EditionPrincipale.h"
+#include "ImportPrincipal.h"
+#include "LunePrincipale.h"
+#include "MemoPrincipal.h"
+#include "VuesPrincipales.h"
 #include "backup/Sauvegarde.h"
 #include "calendar/Saints.h"
 #include "core/FichierTexte.h"
 #include "editing/Edition.h"
 #include "gui/about/frmApropos.h"
-#include "gui/alarm/ControleAlarme.h"
 #include "gui/alarm/frmTime.h"
-#include "gui/backup/frmImport.h"
 #include "gui/calendar/frmFerie.h"
-#include "gui/editing/frmAjout.h"
-#include "gui/editing/frmEditCadre.h"
-#include "gui/editing/frmEfface.h"
-#include "gui/editing/frmGestion.h"
 #include "gui/help/Aide.h"
-#include "gui/moon/DessinLune.h"
-#include "gui/moon/frmLune.h"
 #include "gui/prefs/frmConfig.h"
-#include "gui/views/frm7jours.h"
-#include "gui/views/frmTrimestre.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/IconeSurvol.h"
@@ -32,7 +26,6 @@
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/SuiviCadre.h"
 #include "gui/widgets/Twips.h"
-#include "prefs/Memo.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
 #include "shell/Minuterie.h"
@@ -50,7 +43,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -65,7 +57,6 @@ constexpr int kHauteurInterieureMini = 7665;
 // Today's list holds eight reminders below its blank first line.
 constexpr int kLignesDuJour = 9;
 constexpr qreal kTaillePoliceSaint = 9;
-constexpr int kCoteIcone = 32;
 constexpr qreal kTaillePoliceRappels = 9.75;
 constexpr qreal kTaillePoliceDateCadre = 9;
 constexpr qreal kTaillePoliceMini = 7;
@@ -77,6 +68,11 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     : QWidget(parent), p_(programme), ui_(std::make_unique<Ui::frmMain>())
 {
     ui_->setupUi(this);
+    memo_ = std::make_unique<MemoPrincipal>(p_, *this, *ui_);
+    lune_ = std::make_unique<LunePrincipale>(p_, *this, *ui_);
+    edition_ = std::make_unique<EditionPrincipale>(p_, *this, *ui_);
+    vues_ = std::make_unique<VuesPrincipales>(p_, *this, *ui_);
+    import_ = std::make_unique<ImportPrincipal>(p_, *this, *edition_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* l : {ui_->etiRappel, ui_->etiRappel2}) {
@@ -104,7 +100,7 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connect(&attenteRechargement_, &QTimer::timeout, this, &frmMain::rechargeDesQuePossible);
     creeMenus();
     connecteControles();
-    alarme_ = std::make_unique<ControleAlarme>(p_, *this);
+    alarme_ = std::make_unique<AlarmePrincipale>(p_, *this, *ui_);
     p_.sauvegardeAutomatique = [this] { Sauvegarde::sauvegardeAuto(p_); };
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
@@ -112,7 +108,8 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
 
 frmMain::~frmMain()
 {
-    delete import_;
+    // The import window first, while every piece it may call is there.
+    import_.reset();
 }
 
 void frmMain::creeMenus()
@@ -153,7 +150,7 @@ void frmMain::creeMenus()
     IconeNotification& icone = p_.plateforme.icone;
     connect(&icone, &IconeNotification::clicGauche, this, [this] {
         if (p_.trimestreOuvert)
-            montreTrimestre();
+            vues_->montreTrimestre();
         else if (!isVisible() || isMinimized())
             montreFenetre();
     });
@@ -177,25 +174,25 @@ void frmMain::connecteControles()
     connect(u.cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
     connect(u.cmdPrev, &QPushButton::clicked, this, &frmMain::cmdPrev_Click);
     connect(u.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
-    connect(u.cmdAjout, &QPushButton::clicked, this, &frmMain::ouvreAjout);
+    connect(u.cmdAjout, &QPushButton::clicked, this, [this] { edition_->ouvreAjout(); });
     connect(u.cmdGestion, &QPushButton::clicked, this, [this] {
         if (p_.nbRappels() > 0)
-            ouvreGestion();
+            edition_->ouvreGestion([this] { import_->ouvre(); });
         else
-            ouvreImport();
+            import_->ouvre();
     });
     connect(u.imaFerie_0, &IconeSurvol::clicked, this, &frmMain::ouvreFerie);
-    connect(u.imaLune_0, &IconeSurvol::clicked, this, &frmMain::ouvreLune);
-    connect(u.imaAlarme_0, &IconeSurvol::clicked, this, &frmMain::ouvreAlarme);
+    connect(u.imaLune_0, &IconeSurvol::clicked, this, [this] { lune_->ouvre(); });
+    connect(u.imaAlarme_0, &IconeSurvol::clicked, this, [this] { alarme_->ouvre(); });
     connect(u.imaConfig_0, &IconeSurvol::clicked, this, &frmMain::ouvreConfig);
     connect(u.imaApropos_0, &IconeSurvol::clicked, this, &frmMain::ouvreApropos);
-    connect(u.imaTrim_0, &IconeSurvol::clicked, this, &frmMain::ouvreTrimestre);
-    connect(u.imaLoupe_0, &IconeSurvol::clicked, this, &frmMain::ouvreSeptJours);
+    connect(u.imaTrim_0, &IconeSurvol::clicked, this, [this] { vues_->ouvreTrimestre(); });
+    connect(u.imaLoupe_0, &IconeSurvol::clicked, this, [this] { vues_->ouvreSeptJours(); });
     connect(u.imaLoupe_1, &IconeSurvol::clicked, this, &frmMain::fermeSeptJours);
-    connect(u.imaMemo_0, &IconeSurvol::clicked, this, &frmMain::ouvreMemo);
-    connect(u.imaEfface, &IconeSurvol::clicked, this, &frmMain::effaceMemo);
+    connect(u.imaMemo_0, &IconeSurvol::clicked, this, [this] { memo_->ouvre(); });
+    connect(u.imaEfface, &IconeSurvol::clicked, this, [this] { memo_->efface(); });
     connect(u.imaVeille, &IconeSurvol::clicked, this, &frmMain::lanceVeille);
-    connect(u.txtMemo, &QPlainTextEdit::textChanged, this, &frmMain::memoModifie);
+    connect(u.txtMemo, &QPlainTextEdit::textChanged, this, [this] { memo_->modifie(); });
 }
 
 bool frmMain::charge()
@@ -215,7 +212,7 @@ void frmMain::remplitFenetre()
     SuiviCadre::surCadre(*this, [this] { disposeFenetre(); });
     p_.fenetreMasquee = false;
     p_.navigation.nbLignesDuJour = 0;
-    septJoursOuvert_ = false;
+    vues_->oublieSeptJours();
     appliqueTextes();
     chargeImages();
     peintApparence();
@@ -232,7 +229,7 @@ void frmMain::remplitFenetre()
     if (p_.nbRappels() > 0)
         afficheRappelsDuJour(rappels);
     if (p_.options.afficherLune)
-        afficheLune();
+        lune_->affiche();
     if (p_.nbRappels() > 0) {
         montreProchainRappel(rappels);
         // Where a search of the next reminder leaves it, not on the first
@@ -240,15 +237,16 @@ void frmMain::remplitFenetre()
         ui_->cmdMask->setFocus();
         ui_->etiNum->setToolTip(infobulle(p_.messages(u"Base/27")));
         if (p_.options.afficher7Jours)
-            ouvreSeptJours();
+            vues_->ouvreSeptJours();
     } else {
         etatSansRappel();
     }
-    regleMemoDemarrage();
+    memo_->regleDemarrage();
     ui_->etiAlarme->clear();
     mnuAffiche_->setText(p_.messages(u"Base/11"));
+    // After a reload: the alarm timer started again when an alarm is set.
     if (p_.rechargementEnCours)
-        relanceAlarme();
+        alarme_->relance();
 }
 
 void frmMain::appliqueTextes()
@@ -382,8 +380,8 @@ void frmMain::activeFenetrePrincipale(bool actif)
     EtatNavigation& nav = p_.navigation;
     nav.cmdNextActif = nav.cmdPrevActif = nav.cmdRefreshActif = actif;
     u.cmdGestion->setText(p_.messages(p_.nbRappels() > 0 ? u"Base/9" : u"Gestion/4"));
-    u.imaLoupe_0->setVisible(actif && !septJoursOuvert_);
-    u.imaLoupe_1->setVisible(actif && septJoursOuvert_);
+    u.imaLoupe_0->setVisible(actif && !septJoursOuvert());
+    u.imaLoupe_1->setVisible(actif && septJoursOuvert());
     for (QWidget* w : {static_cast<QWidget*>(u.imaVeille), static_cast<QWidget*>(u.imaConfig_0),
                        static_cast<QWidget*>(u.imaApropos_0), static_cast<QWidget*>(u.imaTrim_0),
                        static_cast<QWidget*>(u.imaFerie_0)})
@@ -392,17 +390,10 @@ void frmMain::activeFenetrePrincipale(bool actif)
     peintFond(actif);
     u.etiRappel2->setAutoFillBackground(actif);
     u.imaMemo_0->setVisible(actif && !p_.memoOuvert);
-    montreLune(actif);
+    lune_->montre(actif);
     u.imaAlarme_0->setVisible(actif);
     u.imaAlarme_0->montreNormale();
     u.etiAlarme->setVisible(actif);
-}
-
-void frmMain::montreLune(bool actif)
-{
-    const Options& o = p_.options;
-    ui_->imaLune_0->setVisible(actif && o.afficherLune);
-    ui_->picLune->setVisible(actif && o.afficherLune && o.iconeFormeLune && !luneIconeSpeciale_);
 }
 
 bool frmMain::fenetreOuverte() const
@@ -503,7 +494,7 @@ void frmMain::afficheRappelsDuJour(const QList<Rappel>& rappels)
                                         Dialogues::Icone::Information);
     ui_->etiRappel->setAlignment(Qt::AlignTop | (l.centre ? Qt::AlignHCenter : Qt::AlignLeft));
     ui_->etiRappel->setText(l.texte);
-    regleMemoDemarrage();
+    memo_->regleDemarrage();
 }
 
 void frmMain::chercheProchainRappel()
@@ -567,7 +558,7 @@ void frmMain::rafraichitRappels()
         etatSansRappel();
         return;
     }
-    ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert_);
+    ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert());
     ui_->cmdGestion->setText(p_.messages(u"Base/9"));
     const QList<Rappel> rappels = litRappels();
     afficheRappelsDuJour(rappels);
@@ -610,7 +601,7 @@ void frmMain::etatSansRappel()
     mnuModif_->setVisible(false);
     u.cmdAjout->setFocus();
     peintFond(true);
-    fermeMemo();
+    memo_->ferme();
 }
 
 void frmMain::demandeEffacement(bool parClavier)
@@ -620,7 +611,7 @@ void frmMain::demandeEffacement(bool parClavier)
         return;
     fermeSeptJours();
     if (p_.options.confirmerSuppressions) {
-        ouvreEfface();
+        edition_->ouvreEfface();
         return;
     }
     if (parClavier) {
@@ -659,10 +650,8 @@ void frmMain::modifieRappelEncadre()
     const int i = p_.navigation.indexCadre - 1;
     if (i < 0 || i >= rappels.size())
         return;
-    jourCadre_ = rappels.at(i).jour;
-    moisCadre_ = rappels.at(i).mois;
     fermeSeptJours();
-    ouvreEditCadre();
+    edition_->ouvreEditCadre(rappels.at(i).jour, rappels.at(i).mois);
 }
 
 void frmMain::montreMenuContextuel(const QPoint& position)
@@ -689,7 +678,7 @@ void frmMain::appliqueOptionFenetre(int numero, bool memoriser)
         break;
     case Option::kMemo:
         if (memoriser)
-            regleMemoDemarrage();
+            memo_->regleDemarrage();
         break;
     case Option::kMinimiser:
         ui_->cmdMask->setText(p_.messages(o.minimiserAuLieuDeMasquer ? u"Base/26" : u"Base/11"));
@@ -702,14 +691,12 @@ void frmMain::appliqueOptionFenetre(int numero, bool memoriser)
         break;
     case Option::kLune:
     case Option::kFormeLune:
-        montreLune(isEnabled());
+        lune_->montre(isEnabled());
         if (memoriser) {
-            if (o.afficherLune) {
-                afficheLune();
-            } else {
-                ui_->picLune->hide();
-                ui_->imaLune_0->definitImages({}, {});
-            }
+            if (o.afficherLune)
+                lune_->affiche();
+            else
+                lune_->retire();
         }
         break;
     default:
@@ -763,82 +750,6 @@ void frmMain::lanceVeille()
     p_.plateforme.shell.lanceEconomiseurEcran();
 }
 
-// --- Memo ---------------------------------------------------------------
-
-void frmMain::ouvreMemo()
-{
-    p_.memoOuvert = true;
-    ui_->imaMemo_0->hide();
-    ui_->etiX->show();
-    p_.texteMemo = Memo::litMemo(p_.prefs);
-    ui_->etiNbCarac->setText(QString::number(p_.texteMemo.size()));
-    ui_->etiNbCarac->show();
-    ui_->imaEfface->setVisible(!p_.texteMemo.isEmpty());
-    p_.evenementsSuspendus = true;
-    ui_->txtMemo->setPlainText(Memo::versAffichage(p_.texteMemo));
-    p_.evenementsSuspendus = false;
-    ui_->txtMemo->show();
-    ui_->txtMemo->setFocus();
-}
-
-void frmMain::fermeMemo()
-{
-    p_.memoOuvert = false;
-    ui_->imaMemo_0->setVisible(isEnabled());
-    for (QWidget* w : {static_cast<QWidget*>(ui_->imaEfface), static_cast<QWidget*>(ui_->etiX),
-                       static_cast<QWidget*>(ui_->txtMemo), static_cast<QWidget*>(ui_->etiNbCarac)})
-        w->hide();
-}
-
-void frmMain::regleMemoDemarrage()
-{
-    fermeMemo();
-    if (p_.navigation.nbLignesDuJour == 0 && p_.nbRappels() > 0 && p_.options.memoSiAucunRappel &&
-        Memo::memoNonVide(p_.prefs))
-        ouvreMemo();
-}
-
-void frmMain::memoModifie()
-{
-    if (p_.evenementsSuspendus)
-        return;
-    QPlainTextEdit* boite = ui_->txtMemo;
-    const QString texte = Memo::versStockage(boite->toPlainText());
-    ui_->etiNbCarac->setText(QString::number(texte.size()));
-    const qsizetype admis = Memo::longueurAdmise(texte);
-    if (admis < texte.size()) {
-        {
-            const QSignalBlocker bloque(boite);
-            boite->setPlainText(Memo::versAffichage(texte.left(admis)));
-        }
-        memoModifie();
-        boite->moveCursor(QTextCursor::End);
-        p_.plateforme.dialogues.message(Memo::texteTropLong(p_.messages),
-                                        Memo::titreTropLong(p_.messages), Dialogues::Icone::Aucune);
-        return;
-    }
-    p_.texteMemo = texte;
-    Memo::ecritMemo(p_.prefs, texte);
-    ui_->imaEfface->setVisible(!texte.isEmpty());
-}
-
-void frmMain::effaceMemo()
-{
-    if (p_.options.confirmerSuppressions &&
-        !p_.plateforme.dialogues.question(Memo::texteEfface(p_.messages),
-                                          Memo::titreEfface(p_.messages),
-                                          Dialogues::Icone::Question, true))
-        return;
-    p_.memoEfface = ui_->txtMemo->toPlainText();
-    ui_->txtMemo->clear();
-}
-
-void frmMain::restaureMemo()
-{
-    ui_->txtMemo->setPlainText(p_.memoEfface);
-    ui_->txtMemo->moveCursor(QTextCursor::End);
-}
-
 // --- Events -------------------------------------------------------------
 
 bool frmMain::toucheFenetre(QKeyEvent* touche)
@@ -853,7 +764,7 @@ bool frmMain::toucheFenetre(QKeyEvent* touche)
             return true;
         }
         if (cle == Qt::Key_Z && ui_->txtMemo->isVisible() && !p_.memoEfface.isEmpty()) {
-            restaureMemo();
+            memo_->restaure();
             return true;
         }
     }
@@ -933,7 +844,7 @@ bool frmMain::eventFilter(QObject* objet, QEvent* event)
             break;
         if (objet == ui_->etiX) {
             p_.memoEfface.clear();
-            fermeMemo();
+            memo_->ferme();
             return true;
         }
         if (objet == ui_->etiSaint) {
@@ -941,11 +852,11 @@ bool frmMain::eventFilter(QObject* objet, QEvent* event)
             return true;
         }
         if (objet == ui_->etiRond) {
-            finAlarme();
+            alarme_->fin();
             return true;
         }
         if (objet == ui_->picLune) {
-            ouvreLune();
+            lune_->ouvre();
             return true;
         }
         break;
@@ -1013,111 +924,9 @@ void frmMain::ouvreListeSaints()
     saints.afficheFetesProches(p_.plateforme.horloge.aujourdhui(), p_.plateforme.dialogues);
 }
 
-void frmMain::afficheLune()
-{
-    const IconeLune& icone = p_.lune.actualiseLune();
-    QString nom = QStringLiteral("lune");
-    if (icone.image == ImageLune::PleineLune)
-        nom = QStringLiteral("lune-pleine");
-    else if (icone.image == ImageLune::NouvelleLune)
-        nom = QStringLiteral("lune-nouvelle");
-    const QString& dossier = p_.chemins.dossierAppli;
-    const qreal ratio = devicePixelRatioF();
-    ui_->imaLune_0->definitImages(
-        Images::image(dossier, nom, kCoteIcone, ratio),
-        Images::image(dossier, nom + QStringLiteral("-survol"), kCoteIcone, ratio));
-    ui_->imaLune_0->setToolTip(icone.infobulle);
-    luneIconeSpeciale_ = !icone.afficherForme;
-    if (icone.afficherForme) {
-        const int cote = int(ui_->picLune->width() * ratio);
-        QImage forme = imageIconeLune(icone.fraction, icone.estALEst,
-                                      couleurReelle(p_.couleurs.couleurFond, palette()), cote);
-        forme.setDevicePixelRatio(ratio);
-        ui_->picLune->setPixmap(QPixmap::fromImage(forme));
-    }
-    montreLune(isEnabled());
-}
-
 QDate frmMain::dateChangementHeure() const
 {
     return p_.fetesAnneeCourante.changementHeure;
-}
-
-void frmMain::ouvreAjout()
-{
-    fermeSeptJours();
-    if (!ajout_)
-        ajout_ = std::make_unique<frmAjout>(p_, p_.edition, *this);
-    ajout_->ouvre();
-}
-
-void frmMain::ouvreGestion()
-{
-    fermeSeptJours();
-    if (!gestion_) {
-        gestion_ = std::make_unique<frmGestion>(p_, p_.edition, *this);
-        connect(gestion_.get(), &frmGestion::importDemande, this, &frmMain::ouvreImport);
-        connect(gestion_.get(), &frmGestion::exportDemande, this, [this] {
-            Export::imprimeNVD(p_, [](bool occupe) {
-                if (occupe)
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                else
-                    QApplication::restoreOverrideCursor();
-            });
-        });
-    }
-    gestion_->ouvre(p_.navigation.indexPremierAVenir);
-}
-
-void frmMain::ouvreImport()
-{
-    fermeSeptJours();
-    if (import_ && import_->isVisible())
-        return;
-    import_ = new frmImport(p_, *this);
-    import_->ouvre();
-}
-
-void frmMain::attendImport(bool enAttente)
-{
-    // From the management window, that one waits; the main window already does.
-    if (gestion_ && gestion_->isVisible()) {
-        gestion_->activeGestion(!enAttente);
-        return;
-    }
-    activeFenetrePrincipale(!enAttente);
-    // Opened from the empty window, it goes back to it.
-    if (!enAttente && p_.nbRappels() == 0)
-        etatSansRappel();
-}
-
-void frmMain::sauvegardeImportee(const QStringList& copies)
-{
-    rechargeFenetres();
-    const Messages& m = p_.messages;
-    p_.plateforme.dialogues.message(Import::messageReussite(m, p_.nbRappels(), copies),
-                                    m(u"Config/8"), Dialogues::Icone::Information);
-}
-
-void frmMain::ouvreEditCadre()
-{
-    fermeSeptJours();
-    (new frmEditCadre(p_, p_.edition, *this))->ouvre();
-}
-
-void frmMain::ouvreEfface()
-{
-    if (!efface_)
-        efface_ = std::make_unique<frmEfface>(p_, *this);
-    efface_->ouvre();
-    // The busy state made the frame transparent: it stays opaque, so the
-    // reminder asked about stands out.
-    ui_->etiRappel2->setAutoFillBackground(true);
-}
-
-void frmMain::ouvreLune()
-{
-    (new frmLune(p_, *this, frameGeometry().topLeft()))->ouvre();
 }
 
 void frmMain::ouvreConfig()
@@ -1149,39 +958,6 @@ void frmMain::montreOption(int numero)
     appliqueOptionFenetre(numero, true);
 }
 
-void frmMain::ouvreTrimestre()
-{
-    const bool septJoursAffiche = septJoursOuvert_;
-    fermeSeptJours();
-    hide();
-    // A view closed by its own gesture is deleted once it has returned.
-    if (trimestre_)
-        trimestre_.release()->deleteLater();
-    trimestre_ = std::make_unique<frmTrimestre>(p_, vues_, *this);
-    trimestre_->ouvre(septJoursAffiche);
-}
-
-void frmMain::montreTrimestre()
-{
-    if (!trimestre_)
-        return;
-    trimestre_->showNormal();
-    trimestre_->raise();
-    trimestre_->activateWindow();
-}
-
-void frmMain::trimestreFerme(bool rouvrirSeptJours)
-{
-    if (trimestre_)
-        trimestre_.release()->deleteLater();
-    rechargeFenetres();
-    // The reload may have opened it already, as its option asks.
-    if (!rouvrirSeptJours || p_.nbRappels() == 0)
-        fermeSeptJours();
-    else if (!vues_.septJoursCharge)
-        ouvreSeptJours();
-}
-
 void frmMain::ouvreFerie()
 {
     fermeSeptJours();
@@ -1191,118 +967,23 @@ void frmMain::ouvreFerie()
     ferie->ouvre();
 }
 
-void frmMain::ouvreAlarme()
-{
-    fermeSeptJours();
-    alarme_->ouvre();
-}
-
-void frmMain::finAlarme()
-{
-    alarme_->finAlarme();
-}
-
-void frmMain::relanceAlarme()
-{
-    alarme_->relance();
-}
-
-void frmMain::montreAlarme(const QString& tempsRestant, bool clignote)
-{
-    const Messages& m = p_.messages;
-    ui_->imaAlarme_0->setToolTip(infobulle(m(u"Alarme/2")));
-    ui_->etiAlarme->setToolTip(infobulle(m(u"Alarme/3")));
-    ui_->etiAlarme->setText(tempsRestant);
-    ui_->etiAlarme->setVisible(true);
-    ui_->imaRond_0->setVisible(clignote);
-    ui_->imaRond_1->setVisible(!clignote);
-    ui_->etiRond->setVisible(true);
-}
-
-void frmMain::retireAlarme()
-{
-    ui_->etiAlarme->hide();
-    ui_->etiAlarme->clear();
-    ui_->etiAlarme->setToolTip(QString());
-    ui_->imaAlarme_0->setToolTip(p_.messages(u"Tooltip/11"));
-    for (QWidget* w : {ui_->imaRond_0, ui_->imaRond_1, ui_->etiRond})
-        w->hide();
-    ui_->cmdMask->setFocus();
-}
 void frmMain::fermeFenetresRappels()
 {
-    gestion_.reset();
-    ajout_.reset();
-    efface_.reset();
-    fermeSeptJours();
-    if (trimestre_) {
-        trimestre_->fermePourRechargement();
-        trimestre_.release()->deleteLater();
-    }
-    // Closed, not deleted: the reload may come from the import itself.
-    if (import_)
-        import_->close();
+    edition_->ferme();
+    vues_->fermePourRechargement();
+    import_->ferme();
 }
 
-// --- What the reminder editors ask of the window -------------------------
+// --- What the dialogs ask of the window ---------------------------------
 
 void frmMain::ouvreAide()
 {
     ::ouvreAide(p_);
 }
 
-void frmMain::regleDateReference(QDate date)
-{
-    p_.dateReference = date;
-}
-
-void frmMain::marqueRappelsModifies()
-{
-    p_.navigation.rappelsModifies = true;
-}
-
-QString frmMain::texteTrouve() const
-{
-    return p_.navigation.texteTrouve;
-}
-
-int frmMain::indexCadre() const
-{
-    return p_.navigation.indexCadre;
-}
-
-int frmMain::jourRappel() const
-{
-    return jourCadre_;
-}
-
-int frmMain::moisRappel() const
-{
-    return moisCadre_;
-}
-
-void frmMain::activeEtiRappel2()
-{
-    ui_->etiRappel2->setEnabled(true);
-}
-
-void frmMain::videEtiRappelSiSansRappel()
-{
-    if (ui_->etiRappel->text() == p_.messages(u"Base/34"))
-        ui_->etiRappel->clear();
-}
-
 void frmMain::afficheCompteur()
 {
     ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
-}
-
-void frmMain::montreEtatNormal()
-{
-    ui_->etiToday->show();
-    ui_->etiNext->show();
-    ui_->imaLoupe_0->setVisible(!septJoursOuvert_);
-    ui_->imaLoupe_1->hide();
 }
 
 void frmMain::montreMnuModif(bool visible)
@@ -1316,59 +997,17 @@ void frmMain::regleCmdRefresh()
     ui_->cmdRefresh->setEnabled(p_.navigation.cmdRefreshActif);
 }
 
-void frmMain::activeCmdRefresh(bool actif)
-{
-    p_.navigation.cmdRefreshActif = actif;
-    ui_->cmdRefresh->setEnabled(actif);
-}
-
-void frmMain::activeCmdPrev(bool actif)
-{
-    p_.navigation.cmdPrevActif = actif;
-    ui_->cmdPrev->setEnabled(actif);
-}
-
-void frmMain::activeCmdNext(bool actif)
-{
-    p_.navigation.cmdNextActif = actif;
-    ui_->cmdNext->setEnabled(actif);
-}
-
-void frmMain::focusCmdMask()
-{
-    ui_->cmdMask->setFocus();
-}
-
 QRect frmMain::geometriePrincipale() const
 {
     return frameGeometry();
 }
 
-int frmMain::hautEtiRappel2() const
-{
-    return ui_->etiRappel2->mapToGlobal(QPoint(0, 0)).y();
-}
-
-void frmMain::ouvreSeptJours()
-{
-    if (!septJours_)
-        septJours_ = std::make_unique<frm7jours>(p_, vues_, *this);
-    septJours_->ouvre();
-}
-
 void frmMain::fermeSeptJours()
 {
-    if (septJours_ && vues_.septJoursCharge)
-        septJours_->reject();
-    septJoursChange(false);
+    vues_->fermeSeptJours();
 }
 
-void frmMain::septJoursChange(bool affiche)
+bool frmMain::septJoursOuvert() const
 {
-    const bool etaitAffiche = septJoursOuvert_;
-    septJoursOuvert_ = affiche;
-    ui_->imaLoupe_0->setVisible(isEnabled() && !affiche && p_.nbRappels() > 0);
-    ui_->imaLoupe_1->setVisible(isEnabled() && affiche);
-    if (etaitAffiche && !affiche && isVisible() && isEnabled())
-        activateWindow();
+    return vues_->septJoursOuvert();
 }

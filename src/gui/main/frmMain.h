@@ -3,17 +3,11 @@
 
 #pragma once
 
-#include "alarm/HoteAlarme.h"
-#include "backup/HoteImport.h"
 #include "core/Rappel.h"
-#include "editing/HoteEdition.h"
 #include "prefs/HoteConfig.h"
-#include "views/EtatVues.h"
-#include "views/HoteVues.h"
 
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,26 +16,23 @@
 namespace Ui {
 class frmMain;
 }
-class ControleAlarme;
+class AlarmePrincipale;
+class EditionPrincipale;
 class IconeSurvol;
-class frmAjout;
-class frmEfface;
-class frmGestion;
-class frm7jours;
-class frmTrimestre;
-class frmImport;
+class ImportPrincipal;
+class LunePrincipale;
+class MemoPrincipal;
 class NavigationRappels;
+class VuesPrincipales;
 class QMenu;
 class QAction;
 struct Programme;
 
-// The main window: loading it starts the program, closing it ends it.
-class frmMain : public QWidget,
-                public HoteEdition,
-                public HoteConfig,
-                public HoteVues,
-                public HoteAlarme,
-                public HoteImport
+// The main window: loading it starts the program, closing it ends it. What
+// each subsystem's windows ask of it is answered by a piece of its own
+// (EditionPrincipale, VuesPrincipales, AlarmePrincipale, ImportPrincipal);
+// the dialogs that ask only for the window's state talk to it directly.
+class frmMain : public QWidget, public HoteConfig
 {
     Q_OBJECT
 
@@ -59,45 +50,25 @@ public:
     // The reload, at once when no dialog or box is open, else as soon as the
     // last one has closed.
     void rechargeDesQuePossible();
-    void afficheRappelsDuJour() override;
-    void chercheProchainRappel() override;
+    void afficheRappelsDuJour();
+    void chercheProchainRappel();
     void etatSansRappel() override;
     // After a change of the reminders: today's list and the next reminder
     // from today again, or the empty state.
     void rafraichitRappels();
     // Deletes the framed reminder (the confirmation dialog calls it on Yes).
-    void effaceRappelAffiche() override;
+    void effaceRappelAffiche();
 
-    // The rest of what the reminder editors ask of the window.
     void ouvreAide() override;
-    void regleDateReference(QDate date) override;
-    void marqueRappelsModifies() override;
-    QString texteTrouve() const override;
-    int indexCadre() const override;
-    int jourRappel() const override;
-    int moisRappel() const override;
-    void activeEtiRappel2() override;
-    void videEtiRappelSiSansRappel() override;
-    void afficheCompteur() override;
-    void montreEtatNormal() override;
-    void montreMnuModif(bool visible) override;
-    void regleCmdRefresh() override;
-    void activeCmdRefresh(bool actif) override;
-    void activeCmdPrev(bool actif) override;
-    void activeCmdNext(bool actif) override;
-    void focusCmdMask() override;
     QRect geometriePrincipale() const override;
-    int hautEtiRappel2() const override;
-    // What the calendar views ask of the window.
-    void septJoursChange(bool affiche) override;
-    void trimestreFerme(bool rouvrirSeptJours) override;
-
-    // The pending alarm: its countdown and blinking dots.
-    void montreAlarme(const QString& tempsRestant, bool clignote) override;
-    void retireAlarme() override;
-    // What the import window asks of the window.
-    void attendImport(bool enAttente) override;
-    void sauvegardeImportee(const QStringList& copies) override;
+    // etiNum reads "1" + " / " + nbRappels.
+    void afficheCompteur();
+    void montreMnuModif(bool visible);
+    // cmdRefresh enabled exactly when the frame is away from the next reminder.
+    void regleCmdRefresh();
+    // The 8-day list beside the window.
+    void fermeSeptJours();
+    bool septJoursOuvert() const;
     // Shows on the window an option just applied (4 to 9).
     void appliqueOptionFenetre(int numero, bool memoriser);
 
@@ -113,11 +84,6 @@ public:
     void cmdMask_Click();
     void mnuAffiche_Click();
     void montreFenetre();
-
-    // The memo over today's list.
-    void ouvreMemo();
-    void fermeMemo();
-    void regleMemoDemarrage();
 
     qint64 minutesDepuisLancement() const { return minutesDepuisLancement_; }
 
@@ -139,24 +105,10 @@ protected:
 private slots:
     // The windows of other subsystems, opened from here. Each is called at
     // the gesture that opens it, nothing done before.
-    void ouvreAjout();
-    void ouvreGestion();
-    void ouvreImport();
-    void ouvreEditCadre();
-    void ouvreEfface();
     void ouvreFerie();
-    void ouvreLune();
-    void ouvreAlarme();
     void ouvreConfig();
     void ouvreApropos();
-    void ouvreTrimestre();
-    void montreTrimestre();
-    void ouvreSeptJours();
-    void fermeSeptJours();
     void ouvreListeSaints();
-    void finAlarme();
-    // After a reload: the alarm timer started again when an alarm is set.
-    void relanceAlarme();
     // Closes the windows that hold or edit the reminders before a reload.
     void fermeFenetresRappels();
     // The quarter-hour work, the regional question included.
@@ -175,8 +127,6 @@ private:
     void disposeControles();
     void afficheTrayIcone();
     void afficheSaint();
-    void afficheLune();
-    void montreLune(bool actif);
     QDate dateChangementHeure() const;
 
     QList<Rappel> litRappels();
@@ -196,10 +146,6 @@ private:
     void montreMenuContextuel(const QPoint& position);
     void lanceVeille();
     void basculeSaint();
-
-    void memoModifie();
-    void effaceMemo();
-    void restaureMemo();
 
     bool toucheFenetre(QKeyEvent* touche);
     // A dialog or a box is open over the program.
@@ -221,25 +167,13 @@ private:
     // Read once a load: the notification area is given it again in the
     // first minutes, and an icon made anew would read its files again.
     QIcon iconeProgramme_;
-    bool septJoursOuvert_ = false;
     QString texteSaint_;
-    // The framed reminder's stored day and month, for its editor.
-    int jourCadre_ = 0;
-    int moisCadre_ = 0;
-    // The moon helper sets it on a full-moon or new-moon day, when an icon
-    // stands in place of the drawn shape.
-    bool luneIconeSpeciale_ = false;
-    // The editors kept from one opening to the next; without a parent, since
-    // the main window is disabled while they are open.
-    std::unique_ptr<frmAjout> ajout_;
-    std::unique_ptr<frmGestion> gestion_;
-    std::unique_ptr<frmEfface> efface_;
-    // The calendar views and what they keep across reloads.
-    EtatVues vues_;
-    std::unique_ptr<frm7jours> septJours_;
-    std::unique_ptr<frmTrimestre> trimestre_;
+    // The pieces that answer the other subsystems' windows.
+    std::unique_ptr<MemoPrincipal> memo_;
+    std::unique_ptr<LunePrincipale> lune_;
+    std::unique_ptr<EditionPrincipale> edition_;
+    std::unique_ptr<VuesPrincipales> vues_;
     // The alarm outlives reloads of the window.
-    std::unique_ptr<ControleAlarme> alarme_;
-    // Made at each opening, gone when it closes.
-    QPointer<frmImport> import_;
+    std::unique_ptr<AlarmePrincipale> alarme_;
+    std::unique_ptr<ImportPrincipal> import_;
 };
