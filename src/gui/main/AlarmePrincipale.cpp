@@ -11,7 +11,7 @@
 #include "ui_frmMain.h"
 
 AlarmePrincipale::AlarmePrincipale(Programme& programme, frmMain& fenetre, Ui::frmMain& ui)
-    : p_(programme), fenetre_(fenetre), ui_(ui),
+    : RenvoiDialogue(fenetre), p_(programme), fenetre_(fenetre), ui_(ui),
       controle_(std::make_unique<ControleAlarme>(programme, *this))
 {
 }
@@ -55,29 +55,4 @@ void AlarmePrincipale::retireAlarme()
     for (QWidget* w : {ui_.imaRond_0, ui_.imaRond_1, ui_.etiRond})
         w->hide();
     ui_.cmdMask->setFocus();
-}
-
-void AlarmePrincipale::activeFenetrePrincipale(bool actif)
-{
-    fenetre_.activeFenetrePrincipale(actif);
-}
-
-void AlarmePrincipale::fenetrePrincipaleRendue()
-{
-    fenetre_.fenetrePrincipaleRendue();
-}
-
-void AlarmePrincipale::etatSansRappel()
-{
-    fenetre_.etatSansRappel();
-}
-
-void AlarmePrincipale::ouvreAide()
-{
-    fenetre_.ouvreAide();
-}
-
-QRect AlarmePrincipale::geometriePrincipale() const
-{
-    return fenetre_.geometriePrincipale();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "RenvoiDialogue.h"
 #include "alarm/HoteAlarme.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ struct Programme;
 // The alarm as the main window shows it: its icon's tooltip, the countdown
 // and the two blinking dots. The alarm itself lives as long as the window,
 // reloads included.
-class AlarmePrincipale : public HoteAlarme
+class AlarmePrincipale : public HoteAlarme, public RenvoiDialogue
 {
 public:
     AlarmePrincipale(Programme& programme, frmMain& fenetre, Ui::frmMain& ui);
@@ -32,12 +33,6 @@ public:
 
     void montreAlarme(const QString& tempsRestant, bool clignote) override;
     void retireAlarme() override;
-
-    void activeFenetrePrincipale(bool actif) override;
-    void fenetrePrincipaleRendue() override;
-    void etatSansRappel() override;
-    void ouvreAide() override;
-    QRect geometriePrincipale() const override;
 
 private:
     Programme& p_;

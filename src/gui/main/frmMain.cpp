@@ -4,6 +4,8 @@
 #include "frmMain.h"
 
 #include "AlarmePrincipale.h"
+#include "AspectPrincipal.h"
+#include "ConfigPrincipale.h"
 #include "DispositionPrincipale.h"
 #include "EditionPrincipale.h"
 #include "ImportPrincipal.h"
@@ -12,13 +14,11 @@
 #include "VuesPrincipales.h"
 #include "backup/Sauvegarde.h"
 #include "calendar/Saints.h"
-#include "core/FichierTexte.h"
 #include "editing/Edition.h"
 #include "gui/about/frmApropos.h"
 #include "gui/alarm/frmTime.h"
 #include "gui/calendar/frmFerie.h"
 #include "gui/help/Aide.h"
-#include "gui/prefs/frmConfig.h"
 #include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/IconeSurvol.h"
@@ -73,6 +73,7 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     edition_ = std::make_unique<EditionPrincipale>(p_, *this, *ui_);
     vues_ = std::make_unique<VuesPrincipales>(p_, *this, *ui_);
     import_ = std::make_unique<ImportPrincipal>(p_, *this, *edition_);
+    config_ = std::make_unique<ConfigPrincipale>(p_, *this, *ui_, *memo_, *lune_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* l : {ui_->etiRappel, ui_->etiRappel2}) {
@@ -184,7 +185,7 @@ void frmMain::connecteControles()
     connect(u.imaFerie_0, &IconeSurvol::clicked, this, &frmMain::ouvreFerie);
     connect(u.imaLune_0, &IconeSurvol::clicked, this, [this] { lune_->ouvre(); });
     connect(u.imaAlarme_0, &IconeSurvol::clicked, this, [this] { alarme_->ouvre(); });
-    connect(u.imaConfig_0, &IconeSurvol::clicked, this, &frmMain::ouvreConfig);
+    connect(u.imaConfig_0, &IconeSurvol::clicked, this, [this] { config_->ouvre(); });
     connect(u.imaApropos_0, &IconeSurvol::clicked, this, &frmMain::ouvreApropos);
     connect(u.imaTrim_0, &IconeSurvol::clicked, this, [this] { vues_->ouvreTrimestre(); });
     connect(u.imaLoupe_0, &IconeSurvol::clicked, this, [this] { vues_->ouvreSeptJours(); });
@@ -213,11 +214,11 @@ void frmMain::remplitFenetre()
     p_.fenetreMasquee = false;
     p_.navigation.nbLignesDuJour = 0;
     vues_->oublieSeptJours();
-    appliqueTextes();
-    chargeImages();
+    textesPrincipale(*ui_, *this, p_);
+    imagesPrincipale(*ui_, p_.chemins.dossierAppli, devicePixelRatioF());
     peintApparence();
     for (int option = 4; option <= 9; ++option)
-        appliqueOptionFenetre(option, false);
+        config_->applique(option, false);
     activeFenetrePrincipale(true);
     afficheTrayIcone();
 
@@ -247,55 +248,6 @@ void frmMain::remplitFenetre()
     // After a reload: the alarm timer started again when an alarm is set.
     if (p_.rechargementEnCours)
         alarme_->relance();
-}
-
-void frmMain::appliqueTextes()
-{
-    const Messages& m = p_.messages;
-    // Controls this window does not have yet are passed over.
-    for (const TexteControle& t : textesFenetrePrincipale(m, p_.langue.estFrancais)) {
-        QObject* o = findChild<QObject*>(t.controle);
-        if (!o)
-            continue;
-        const bool infobulle = t.propriete == TexteControle::Propriete::Infobulle;
-        o->setProperty(infobulle ? "toolTip" : "text", t.texte);
-        // A picture, or a sign such as the memo's "X", is named by its tooltip
-        // for a screen reader, in the language just loaded. The frame is named
-        // by the reminder it shows; its tooltip, which describes it, follows.
-        if (auto* image = qobject_cast<QLabel*>(o); infobulle && image && image != ui_->etiRappel2)
-            image->setAccessibleName(t.texte.trimmed());
-    }
-    ui_->cmdMask->setText(p_.options.minimiserAuLieuDeMasquer ? m(u"Base/26") : m(u"Base/11"));
-    ui_->etiLang->setText(u' ' + p_.langue.langueSysteme + u' ');
-    ui_->Label1->setText(p_.langue.nomLangue);
-    ui_->Label2->setText(p_.nomApparence);
-    ui_->etiNbCarac->setToolTip(infobulle(m(u"Memo/1")));
-    ui_->txtMemo->setAccessibleName(m(u"Memo/2"));
-}
-
-void frmMain::chargeImages()
-{
-    const QString& dossier = p_.chemins.dossierAppli;
-    const qreal ratio = devicePixelRatioF();
-    auto image = [&](const QString& nom, int cote = kCoteIcone) {
-        return Images::image(dossier, nom, cote, ratio);
-    };
-    auto paire = [&](IconeSurvol* icone, const QString& nom) {
-        icone->definitImages(image(nom), image(nom + QStringLiteral("-survol")));
-    };
-    paire(ui_->imaLune_0, QStringLiteral("lune"));
-    paire(ui_->imaFerie_0, QStringLiteral("ferie"));
-    paire(ui_->imaAlarme_0, QStringLiteral("alarme"));
-    paire(ui_->imaTrim_0, QStringLiteral("trimestre"));
-    paire(ui_->imaLoupe_0, QStringLiteral("loupe-ouvre"));
-    paire(ui_->imaLoupe_1, QStringLiteral("loupe-ferme"));
-    paire(ui_->imaMemo_0, QStringLiteral("memo"));
-    paire(ui_->imaEfface, QStringLiteral("efface"));
-    paire(ui_->imaConfig_0, QStringLiteral("config"));
-    paire(ui_->imaApropos_0, QStringLiteral("apropos"));
-    paire(ui_->imaVeille, QStringLiteral("veille"));
-    ui_->imaRond_0->setPixmap(image(QStringLiteral("rond-1"), 16));
-    ui_->imaRond_1->setPixmap(image(QStringLiteral("rond-2"), 16));
 }
 
 void frmMain::disposeSaint()
@@ -328,16 +280,7 @@ void frmMain::disposeControles()
 
 void frmMain::peintApparence()
 {
-    const JeuCouleurs& c = p_.couleurs;
-    peintCouleur(this, QPalette::Window, c.couleurFond);
-    peintCouleur(ui_->etiDate, QPalette::Window, c.couleurBandeauDate);
-    peintCouleur(ui_->etiDate, QPalette::WindowText, c.couleurFond);
-    peintCouleur(ui_->etiX, QPalette::Window, c.couleurInfo);
-    peintCouleur(ui_->etiNbCarac, QPalette::Window, c.couleurInfo);
-    peintCouleur(ui_->etiRappel, QPalette::Window, c.couleurChamps);
-    peintCouleur(ui_->etiRappel2, QPalette::Window, c.couleurCadre);
-    peintCouleur(ui_->txtMemo, QPalette::Base, c.couleurCadre);
-    peintCouleur(ui_->etiNum, QPalette::WindowText, c.couleurTexte);
+    couleursPrincipale(*ui_, *this, p_.couleurs);
 }
 
 void frmMain::peintFond(bool actif)
@@ -662,55 +605,6 @@ void frmMain::montreMenuContextuel(const QPoint& position)
     mnuContextuel_->popup(position);
 }
 
-// --- Options shown on the window ----------------------------------------
-
-void frmMain::appliqueOptionFenetre(int numero, bool memoriser)
-{
-    const Options& o = p_.options;
-    switch (numero) {
-    case Option::kConfirmation:
-        ui_->etiRappel2->setToolTip(p_.messages(u"Tooltip/10"));
-        break;
-    case Option::kMasquerSaint:
-        // Without the saints file the line stays hidden whatever is stored.
-        if (!memoriser || FichierTexte::existeSansCasse(p_.chemins.fichierSaintsFrancais()))
-            disposeSaint();
-        break;
-    case Option::kMemo:
-        if (memoriser)
-            memo_->regleDemarrage();
-        break;
-    case Option::kMinimiser:
-        ui_->cmdMask->setText(p_.messages(o.minimiserAuLieuDeMasquer ? u"Base/26" : u"Base/11"));
-        if (memoriser) {
-            if (o.minimiserAuLieuDeMasquer)
-                p_.plateforme.icone.retire();
-            else
-                afficheTrayIcone();
-        }
-        break;
-    case Option::kLune:
-    case Option::kFormeLune:
-        lune_->montre(isEnabled());
-        if (memoriser) {
-            if (o.afficherLune)
-                lune_->affiche();
-            else
-                lune_->retire();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void frmMain::basculeSaint()
-{
-    appliqueOption(p_.prefs, p_.options, p_.options.masquerSaint ? 0 : 1, Option::kMasquerSaint,
-                   true);
-    appliqueOptionFenetre(Option::kMasquerSaint, true);
-}
-
 // --- Hiding, tray, standby ----------------------------------------------
 
 void frmMain::cmdMask_Click()
@@ -835,7 +729,7 @@ bool frmMain::eventFilter(QObject* objet, QEvent* event)
             return true;
         }
         if (objet == ui_->etiDate) {
-            basculeSaint();
+            config_->basculeSaint();
             return true;
         }
         break;
@@ -929,12 +823,6 @@ QDate frmMain::dateChangementHeure() const
     return p_.fetesAnneeCourante.changementHeure;
 }
 
-void frmMain::ouvreConfig()
-{
-    fermeSeptJours();
-    (new frmConfig(p_, *this))->ouvre();
-}
-
 void frmMain::ouvreApropos()
 {
     fermeSeptJours();
@@ -951,11 +839,6 @@ void frmMain::fenetrePrincipaleRendue()
         activateWindow();
     if (p_.nbRappels() == 0)
         etatSansRappel();
-}
-
-void frmMain::montreOption(int numero)
-{
-    appliqueOptionFenetre(numero, true);
 }
 
 void frmMain::ouvreFerie()

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "core/HoteDialogue.h"
 #include "core/Rappel.h"
-#include "prefs/HoteConfig.h"
 
 #include <QIcon>
 #include <QList>
@@ -17,6 +17,7 @@ namespace Ui {
 class frmMain;
 }
 class AlarmePrincipale;
+class ConfigPrincipale;
 class EditionPrincipale;
 class IconeSurvol;
 class ImportPrincipal;
@@ -32,7 +33,7 @@ struct Programme;
 // each subsystem's windows ask of it is answered by a piece of its own
 // (EditionPrincipale, VuesPrincipales, AlarmePrincipale, ImportPrincipal);
 // the dialogs that ask only for the window's state talk to it directly.
-class frmMain : public QWidget, public HoteConfig
+class frmMain : public QWidget, public HoteDialogue
 {
     Q_OBJECT
 
@@ -46,7 +47,7 @@ public:
 
     // What the dialogs call when they hand the window back or change reminders.
     void activeFenetrePrincipale(bool actif) override;
-    void rechargeFenetres() override;
+    void rechargeFenetres();
     // The reload, at once when no dialog or box is open, else as soon as the
     // last one has closed.
     void rechargeDesQuePossible();
@@ -69,12 +70,14 @@ public:
     // The 8-day list beside the window.
     void fermeSeptJours();
     bool septJoursOuvert() const;
-    // Shows on the window an option just applied (4 to 9).
-    void appliqueOptionFenetre(int numero, bool memoriser);
 
     // What the configuration, moon and about windows ask of the window.
     void fenetrePrincipaleRendue() override;
-    void montreOption(int numero) override;
+    // The saint line shown or hidden as the option says, the controls laid
+    // out again.
+    void disposeSaint();
+    // The program's icon in the notification area.
+    void afficheTrayIcone();
 
     void afficheDateTitre();
     void peintApparence();
@@ -106,7 +109,6 @@ private slots:
     // The windows of other subsystems, opened from here. Each is called at
     // the gesture that opens it, nothing done before.
     void ouvreFerie();
-    void ouvreConfig();
     void ouvreApropos();
     void ouvreListeSaints();
     // Closes the windows that hold or edit the reminders before a reload.
@@ -116,16 +118,12 @@ private slots:
 
 private:
     void remplitFenetre();
-    void appliqueTextes();
-    void chargeImages();
     void creeMenus();
     void connecteControles();
-    void disposeSaint();
     // The inside made what the outside measures leave once the frame is
     // known, the controls laid out in it, the window put in its place.
     void disposeFenetre();
     void disposeControles();
-    void afficheTrayIcone();
     void afficheSaint();
     QDate dateChangementHeure() const;
 
@@ -145,7 +143,6 @@ private:
     void modifieRappelEncadre();
     void montreMenuContextuel(const QPoint& position);
     void lanceVeille();
-    void basculeSaint();
 
     bool toucheFenetre(QKeyEvent* touche);
     // A dialog or a box is open over the program.
@@ -176,4 +173,5 @@ private:
     // The alarm outlives reloads of the window.
     std::unique_ptr<AlarmePrincipale> alarme_;
     std::unique_ptr<ImportPrincipal> import_;
+    std::unique_ptr<ConfigPrincipale> config_;
 };
