@@ -2,17 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "gui/main/frmMain.h"
+#include "platform/real/DialoguesConsole.h"
 #include "platform/real/DialoguesReel.h"
+#include "platform/real/DossiersReel.h"
 #include "platform/real/HorlogeReelle.h"
+#include "platform/real/RegionalReel.h"
 #include "platform/real/ServicesReels.h"
+#include "shell/LigneCommande.h"
 #include "shell/Programme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTextStream>
 #include <QTranslator>
+
+namespace {
+
+// Options for a script: no display, no window, no lock, no write.
+int ligneDeCommande(int argc, char* argv[])
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nuvaldo"));
+    DossiersReel dossiers;
+    RegionalReel regional;
+    HorlogeReelle horloge;
+    DialoguesConsole dialogues;
+    LigneCommande ligne({dossiers, regional, horloge, dialogues});
+    QString sortie;
+    QString erreurs;
+    const int statut = ligne.lance(QCoreApplication::arguments(), sortie, erreurs);
+    QTextStream(stdout) << sortie;
+    QTextStream(stderr) << erreurs;
+    return statut;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!LigneCommande::ouvreFenetre(arguments))
+        return ligneDeCommande(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaldo"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.nuvaldo"));

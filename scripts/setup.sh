@@ -15,6 +15,8 @@ packages=(
     tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
     trayer haskell-status-notifier-item-utils dbus-daemon libglib2.0-bin
     clang llvm libclang-rt-14-dev
+    # Only bench/main/ligne_commande.sh uses it, as the figure to compare with.
+    remind
 )
 
 missing=()

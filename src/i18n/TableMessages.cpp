@@ -354,6 +354,23 @@ constexpr Entree kEntrees[] = {
      u"et l'ouvre",
      Lecture::AuChargement},
     {u"Nuvaldo", 172, 256, u"Le rapport %% n'a pas pu être écrit.", Lecture::AuChargement},
+    {u"Nuvaldo", 190, 256, u"Affiche les rappels d'aujourd'hui.", Lecture::AuChargement},
+    {u"Nuvaldo", 191, 256, u"Affiche les rappels des N jours qui suivent aujourd'hui (1 à 366).",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 192, 256, u"Prend ce jour pour aujourd'hui.", Lecture::AuChargement},
+    {u"Nuvaldo", 193, 256, u"Affiche cette aide.", Lecture::AuChargement},
+    {u"Nuvaldo", 194, 256, u"Affiche la version.", Lecture::AuChargement},
+    {u"Nuvaldo", 195, 256, u"Option inconnue : %%", Lecture::AuChargement},
+    {u"Nuvaldo", 196, 256, u"Il manque une valeur après %%", Lecture::AuChargement},
+    {u"Nuvaldo", 197, 256, u"Argument inattendu : %%", Lecture::AuChargement},
+    {u"Nuvaldo", 198, 256, u"Le nombre de jours doit aller de 1 à 366 : %%", Lecture::AuChargement},
+    {u"Nuvaldo", 199, 256, u"Date non valide, AAAA-MM-JJ attendu : %%", Lecture::AuChargement},
+    {u"Nuvaldo", 200, 256, u"--today et --next ne vont pas ensemble.", Lecture::AuChargement},
+    {u"Nuvaldo", 201, 256, u"AAAA-MM-JJ", Lecture::AuChargement},
+    {u"Nuvaldo", 202, 256,
+     u"Affiche les rappels annuels, une ligne par rappel : la date (AAAA-MM-JJ), une tabulation et "
+     u"le texte, par ordre de date.",
+     Lecture::AuChargement},
 };
 
 } // namespace

@@ -21,16 +21,6 @@
 
 namespace {
 
-void fixeDossiers(Programme& p)
-{
-    Chemins& c = p.chemins;
-    c.dossierAppli = p.plateforme.dossiers.dossierApplication();
-    const QString donnees = p.plateforme.dossiers.dossierDonneesUtilisateur();
-    c.dossierDonnees = donnees.isEmpty() ? QString() : donnees + QStringLiteral("Nuvaldo/");
-    c.dossierLangues = c.dossierDonnees + QStringLiteral("lang/");
-    c.dossierFetes = c.dossierDonnees + QStringLiteral("fetes/");
-}
-
 // What opening the preferences found that the user must hear of, once the
 // language is chosen.
 struct EtatPreferences
@@ -128,6 +118,17 @@ void litReglagesRegionaux(Programme& p)
 
 } // namespace
 
+Chemins cheminsDuProgramme(const Dossiers& dossiers)
+{
+    Chemins c;
+    c.dossierAppli = dossiers.dossierApplication();
+    const QString donnees = dossiers.dossierDonneesUtilisateur();
+    c.dossierDonnees = donnees.isEmpty() ? QString() : donnees + QStringLiteral("Nuvaldo/");
+    c.dossierLangues = c.dossierDonnees + QStringLiteral("lang/");
+    c.dossierFetes = c.dossierDonnees + QStringLiteral("fetes/");
+    return c;
+}
+
 DonneesCreation donneesCreation(Programme& p)
 {
     Horloge& h = p.plateforme.horloge;
@@ -197,7 +198,7 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
 {
     Dialogues& dialogues = p.plateforme.dialogues;
     p.chargementEnCours = true;
-    fixeDossiers(p);
+    p.chemins = cheminsDuProgramme(p.plateforme.dossiers);
     // The lock is taken before anything is written: a second copy writes
     // nothing, and a folder that cannot be written makes the run read-only.
     InstanceUnique::Resultat verrou;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Dossiers;
+struct Chemins;
 struct DonneesCreation;
 struct Programme;
 
@@ -23,6 +25,9 @@ enum class IssueChargement
 // `remplitFenetre` runs once the reminders are loaded, while
 // `chargementEnCours` is still set: the window shows today's state there.
 IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre = {});
+
+// Where the program finds its shipped files and keeps the user's.
+Chemins cheminsDuProgramme(const Dossiers& dossiers);
 
 // What the first-use records and the system snapshot are made of, now.
 DonneesCreation donneesCreation(Programme& p);

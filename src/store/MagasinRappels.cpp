@@ -248,6 +248,12 @@ void MagasinRappels::debutLectureUnique()
     lectureUnique_ = true;
 }
 
+void MagasinRappels::lectureSansEcriture()
+{
+    lectureUnique_ = true;
+    sansEcriture_ = true;
+}
+
 void MagasinRappels::finLectureUnique()
 {
     lectureUnique_ = false;
@@ -267,6 +273,10 @@ void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QS
 
 bool MagasinRappels::ecrit(const QString& texte)
 {
+    if (sansEcriture_) {
+        lecture_ = Lecture{texte, false};
+        return true;
+    }
     // Read-only: the start-up's rewrites are left undone without a word.
     if (ecritures_.lectureSeule())
         return false;
@@ -292,6 +302,9 @@ bool MagasinRappels::ecrit(const QString& texte)
 
 bool MagasinRappels::gardeCopieDatee(bool deplacerSiIllisible)
 {
+    // Nothing is replaced, so nothing needs keeping.
+    if (sansEcriture_)
+        return true;
     if (ecritures_.lectureSeule())
         return false;
     // Copying a FIFO would wait for a writer, a link to a device would never

@@ -61,6 +61,9 @@ public:
     // the store, not on the disc again.
     void debutLectureUnique();
     void finLectureUnique();
+    // Reads once, as above, and never writes: the repairs and the sort that
+    // start-up would save stay in memory, and the file is left as it is.
+    void lectureSansEcriture();
 
     // Start-up: counts the reminders and repairs a file written under other
     // regional settings (keeping a dated copy before any line is dropped or
@@ -150,6 +153,7 @@ private:
         bool recode = false;
     };
     bool lectureUnique_ = false;
+    bool sansEcriture_ = false;
     std::optional<Lecture> lecture_;
     // While reading once, the sort has just left `lisABC` as the file now
     // holds it: the next `chargeListesRappels` has nothing to read.

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Notifications.h"
+
+#include <QObject>
+
+// org.freedesktop.Notifications on the session bus.
+class NotificationsReelles : public QObject, public Notifications
+{
+    Q_OBJECT
+public:
+    // `icone`: the program's icon name in the desktop's theme.
+    explicit NotificationsReelles(QString icone, QObject* parent = nullptr);
+
+    bool notifie(const QString& titre, const QString& corps) override;
+
+private slots:
+    void actionInvoquee(uint id, const QString& cle);
+
+private:
+    QString icone_;
+    // The last notification shown, which the next one replaces.
+    uint id_ = 0;
+    bool ecoute_ = false;
+};
