@@ -5,15 +5,16 @@
 
 #include "AlarmePrincipale.h"
 #include "AspectPrincipal.h"
+#include "ClavierPrincipal.h"
 #include "ConfigPrincipale.h"
 #include "DispositionPrincipale.h"
 #include "EditionPrincipale.h"
 #include "ImportPrincipal.h"
 #include "LunePrincipale.h"
 #include "MemoPrincipal.h"
+#include "SaintPrincipal.h"
 #include "VuesPrincipales.h"
 #include "backup/Sauvegarde.h"
-#include "calendar/Saints.h"
 #include "editing/Edition.h"
 #include "gui/about/frmApropos.h"
 #include "gui/alarm/frmTime.h"
@@ -56,10 +57,8 @@ constexpr int kLargeurInterieureMini = 4935;
 constexpr int kHauteurInterieureMini = 7665;
 // Today's list holds eight reminders below its blank first line.
 constexpr int kLignesDuJour = 9;
-constexpr qreal kTaillePoliceSaint = 9;
 constexpr qreal kTaillePoliceRappels = 9.75;
 constexpr qreal kTaillePoliceDateCadre = 9;
-constexpr qreal kTaillePoliceMini = 7;
 // How often a put-off reload looks whether the last dialog has closed.
 constexpr int kAttenteRechargementMs = 100;
 } // namespace
@@ -70,10 +69,12 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     ui_->setupUi(this);
     memo_ = std::make_unique<MemoPrincipal>(p_, *this, *ui_);
     lune_ = std::make_unique<LunePrincipale>(p_, *this, *ui_);
+    saint_ = std::make_unique<SaintPrincipal>(p_, *ui_);
     edition_ = std::make_unique<EditionPrincipale>(p_, *this, *ui_);
     vues_ = std::make_unique<VuesPrincipales>(p_, *this, *ui_);
     import_ = std::make_unique<ImportPrincipal>(p_, *this, *edition_);
     config_ = std::make_unique<ConfigPrincipale>(p_, *this, *ui_, *memo_, *lune_);
+    clavier_ = std::make_unique<ClavierPrincipal>(p_, *this, *ui_, *memo_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* l : {ui_->etiRappel, ui_->etiRappel2}) {
@@ -223,7 +224,7 @@ void frmMain::remplitFenetre()
     afficheTrayIcone();
 
     afficheDateTitre();
-    afficheSaint();
+    saint_->affiche();
     // Without a reminder counted the file is not read again: one that could
     // not be read has said so once already.
     const QList<Rappel> rappels = p_.nbRappels() > 0 ? litRappels() : QList<Rappel>();
@@ -271,8 +272,7 @@ void frmMain::disposeControles()
 {
     ::disposeControles(*ui_, *this, !p_.options.masquerSaint, kLignesDuJour);
     // Texts fitted to the widths just given.
-    if (!texteSaint_.isEmpty())
-        ajustePoliceOuCoupe(*ui_->etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
+    saint_->ajuste();
     if (!p_.navigation.etiNext.isEmpty())
         ajustePolice(*ui_->etiNext, p_.navigation.etiNext, kTaillePoliceDateCadre,
                      kTaillePoliceMini);
@@ -646,79 +646,13 @@ void frmMain::lanceVeille()
 
 // --- Events -------------------------------------------------------------
 
-bool frmMain::toucheFenetre(QKeyEvent* touche)
-{
-    const Qt::KeyboardModifiers mods = touche->modifiers();
-    const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    const bool maj = mods.testFlag(Qt::ShiftModifier);
-    const int cle = touche->key();
-    if (ctrl && !maj) {
-        if (cle == Qt::Key_Q) {
-            close();
-            return true;
-        }
-        if (cle == Qt::Key_Z && ui_->txtMemo->isVisible() && !p_.memoEfface.isEmpty()) {
-            memo_->restaure();
-            return true;
-        }
-    }
-    if (ctrl && maj && cle == Qt::Key_F11) {
-        lanceVeille();
-        return true;
-    }
-    // The default and cancel buttons.
-    if (cle == Qt::Key_Escape) {
-        if (ui_->cmdMask->isEnabled())
-            cmdMask_Click();
-        return true;
-    }
-    if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == ui_->txtMemo || ClicClavier::estClicable(focus))
-            return false;
-        if (auto* bouton = qobject_cast<QPushButton*>(focus))
-            bouton->click();
-        else if (ui_->cmdRefresh->isEnabled())
-            ui_->cmdRefresh->click();
-        return true;
-    }
-    if (p_.memoOuvert)
-        return false;
-    const bool avecRappels = p_.nbRappels() > 0;
-    switch (cle) {
-    case Qt::Key_PageUp:
-        if (avecRappels)
-            cmdNext_Click();
-        return true;
-    case Qt::Key_PageDown:
-        if (avecRappels)
-            cmdPrev_Click();
-        return true;
-    case Qt::Key_Home:
-        if (avecRappels)
-            cmdRefresh_Click();
-        return true;
-    case Qt::Key_Delete:
-        demandeEffacement(true);
-        return true;
-    case Qt::Key_F1:
-        ::ouvreAide(p_);
-        return true;
-    case Qt::Key_F2:
-        modifieRappelEncadre();
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool frmMain::eventFilter(QObject* objet, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(objet);
         if (w && w->window() == this && w->isEnabled())
-            return toucheFenetre(static_cast<QKeyEvent*>(event));
+            return clavier_->touche(static_cast<QKeyEvent*>(event));
         break;
     }
     case QEvent::MouseButtonDblClick:
@@ -742,7 +676,7 @@ bool frmMain::eventFilter(QObject* objet, QEvent* event)
             return true;
         }
         if (objet == ui_->etiSaint) {
-            ouvreListeSaints();
+            saint_->ouvreListe();
             return true;
         }
         if (objet == ui_->etiRond) {
@@ -798,25 +732,6 @@ void frmMain::closeEvent(QCloseEvent* event)
 }
 
 // --- What other subsystems bring ----------------------------------------
-
-void frmMain::afficheSaint()
-{
-    // Always run: it also finds this year's movable dates for the other views.
-    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
-    const LigneSaint ligne =
-        saints.affichageSaintsEtDatesDiverses(p_.dateDuJour, p_.fetesAnneeCourante);
-    // Some days name several saints: the line shrinks, then ends early, but
-    // always starts with the first name.
-    texteSaint_ = ligne.legende;
-    ajustePoliceOuCoupe(*ui_->etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
-    ui_->etiSaint->setToolTip(ligne.infobulle);
-}
-
-void frmMain::ouvreListeSaints()
-{
-    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
-    saints.afficheFetesProches(p_.plateforme.horloge.aujourdhui(), p_.plateforme.dialogues);
-}
 
 QDate frmMain::dateChangementHeure() const
 {

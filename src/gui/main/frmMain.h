@@ -17,12 +17,14 @@ namespace Ui {
 class frmMain;
 }
 class AlarmePrincipale;
+class ClavierPrincipal;
 class ConfigPrincipale;
 class EditionPrincipale;
 class IconeSurvol;
 class ImportPrincipal;
 class LunePrincipale;
 class MemoPrincipal;
+class SaintPrincipal;
 class NavigationRappels;
 class VuesPrincipales;
 class QMenu;
@@ -36,6 +38,8 @@ struct Programme;
 class frmMain : public QWidget, public HoteDialogue
 {
     Q_OBJECT
+    // The keys call the window's own gestures.
+    friend class ClavierPrincipal;
 
 public:
     explicit frmMain(Programme& programme, QWidget* parent = nullptr);
@@ -110,7 +114,6 @@ private slots:
     // the gesture that opens it, nothing done before.
     void ouvreFerie();
     void ouvreApropos();
-    void ouvreListeSaints();
     // Closes the windows that hold or edit the reminders before a reload.
     void fermeFenetresRappels();
     // The quarter-hour work, the regional question included.
@@ -124,7 +127,6 @@ private:
     // known, the controls laid out in it, the window put in its place.
     void disposeFenetre();
     void disposeControles();
-    void afficheSaint();
     QDate dateChangementHeure() const;
 
     QList<Rappel> litRappels();
@@ -144,7 +146,6 @@ private:
     void montreMenuContextuel(const QPoint& position);
     void lanceVeille();
 
-    bool toucheFenetre(QKeyEvent* touche);
     // A dialog or a box is open over the program.
     bool fenetreOuverte() const;
     void peintFond(bool actif);
@@ -164,14 +165,15 @@ private:
     // Read once a load: the notification area is given it again in the
     // first minutes, and an icon made anew would read its files again.
     QIcon iconeProgramme_;
-    QString texteSaint_;
     // The pieces that answer the other subsystems' windows.
     std::unique_ptr<MemoPrincipal> memo_;
     std::unique_ptr<LunePrincipale> lune_;
+    std::unique_ptr<SaintPrincipal> saint_;
     std::unique_ptr<EditionPrincipale> edition_;
     std::unique_ptr<VuesPrincipales> vues_;
     // The alarm outlives reloads of the window.
     std::unique_ptr<AlarmePrincipale> alarme_;
     std::unique_ptr<ImportPrincipal> import_;
     std::unique_ptr<ConfigPrincipale> config_;
+    std::unique_ptr<ClavierPrincipal> clavier_;
 };
