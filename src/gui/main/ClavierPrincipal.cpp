@@ -4,6 +4,7 @@
 #include "ClavierPrincipal.h"
 
 #include "MemoPrincipal.h"
+#include "NavigationPrincipale.h"
 #include "frmMain.h"
 #include "gui/help/Aide.h"
 #include "gui/widgets/ClicClavier.h"
@@ -14,8 +15,8 @@
 #include <QKeyEvent>
 
 ClavierPrincipal::ClavierPrincipal(Programme& programme, frmMain& fenetre, Ui::frmMain& ui,
-                                   MemoPrincipal& memo)
-    : p_(programme), fenetre_(fenetre), ui_(ui), memo_(memo)
+                                   MemoPrincipal& memo, NavigationPrincipale& navigation)
+    : p_(programme), fenetre_(fenetre), ui_(ui), memo_(memo), navigation_(navigation)
 {
 }
 
@@ -61,24 +62,24 @@ bool ClavierPrincipal::touche(QKeyEvent* touche)
     switch (cle) {
     case Qt::Key_PageUp:
         if (avecRappels)
-            fenetre_.cmdNext_Click();
+            navigation_.suivant();
         return true;
     case Qt::Key_PageDown:
         if (avecRappels)
-            fenetre_.cmdPrev_Click();
+            navigation_.precedent();
         return true;
     case Qt::Key_Home:
         if (avecRappels)
-            fenetre_.cmdRefresh_Click();
+            navigation_.retour();
         return true;
     case Qt::Key_Delete:
-        fenetre_.demandeEffacement(true);
+        navigation_.demandeEffacement(true);
         return true;
     case Qt::Key_F1:
         ::ouvreAide(p_);
         return true;
     case Qt::Key_F2:
-        fenetre_.modifieRappelEncadre();
+        navigation_.modifieRappelEncadre();
         return true;
     default:
         return false;

@@ -7,6 +7,7 @@ namespace Ui {
 class frmMain;
 }
 class MemoPrincipal;
+class NavigationPrincipale;
 class QKeyEvent;
 class frmMain;
 struct Programme;
@@ -17,7 +18,8 @@ struct Programme;
 class ClavierPrincipal
 {
 public:
-    ClavierPrincipal(Programme& programme, frmMain& fenetre, Ui::frmMain& ui, MemoPrincipal& memo);
+    ClavierPrincipal(Programme& programme, frmMain& fenetre, Ui::frmMain& ui, MemoPrincipal& memo,
+                     NavigationPrincipale& navigation);
 
     // True when the key was used.
     bool touche(QKeyEvent* touche);
@@ -27,4 +29,5 @@ private:
     frmMain& fenetre_;
     Ui::frmMain& ui_;
     MemoPrincipal& memo_;
+    NavigationPrincipale& navigation_;
 };
