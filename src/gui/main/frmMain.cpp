@@ -509,6 +509,11 @@ void frmMain::ouvreApropos()
     (new frmApropos(p_, *this, frameGeometry()))->ouvre();
 }
 
+void frmMain::montreFenetre()
+{
+    icone_->montreFenetre();
+}
+
 void frmMain::montreIconesNormales()
 {
     for (IconeSurvol* i : std::as_const(icones_))

@@ -88,6 +88,8 @@ public:
 
     // Hiding to the notification area.
     void cmdMask_Click();
+    // Shown again from wherever it was hidden (a second start asks for it).
+    void montreFenetre();
     // The windows of other subsystems, opened from here. Each is called at
     // the gesture that opens it, nothing done before.
     void ouvreApropos();
