@@ -4,7 +4,7 @@
 #include "frmMain.h"
 
 #include "AlarmePrincipale.h"
-#include "AspectPrincipal.h"
+#include "ApparencePrincipale.h"
 #include "ClavierPrincipal.h"
 #include "ConfigPrincipale.h"
 #include "DispositionPrincipale.h"
