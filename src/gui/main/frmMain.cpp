@@ -430,7 +430,7 @@ void frmMain::afficheRappelsDuJour(const QList<Rappel>& rappels)
 {
     const ListeDuJour l = construitListeDuJour(rappels, p_.dateDuJour, dateChangementHeure(),
                                                p_.fetesAnneeCourante.changementVersEte, p_.messages,
-                                               p_.navigation.alerteSeptVue);
+                                               p_.navigation.alerteSeptVue, p_.reglages.ages());
     p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
     if (l.alerte)
         p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),
