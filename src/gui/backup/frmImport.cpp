@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <optional>
@@ -123,7 +125,19 @@ void frmImport::ouvre()
     {
         const QSignalBlocker bloque(ui_->Drive1);
         ui_->Drive1->clear();
-        ui_->Drive1->addItems(lieux);
+        // A long folder is shortened in its middle to fit the box; the item
+        // keeps the whole path, shown as its tooltip.
+        QStyleOptionComboBox o;
+        o.initFrom(ui_->Drive1);
+        const int place =
+            ui_->Drive1->style()
+                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, ui_->Drive1)
+                .width();
+        for (const QString& chemin : std::as_const(lieux)) {
+            ui_->Drive1->addItem(
+                ui_->Drive1->fontMetrics().elidedText(chemin, Qt::ElideMiddle, place), chemin);
+            ui_->Drive1->setItemData(ui_->Drive1->count() - 1, chemin, Qt::ToolTipRole);
+        }
         ui_->Drive1->setCurrentIndex(lieu);
     }
     lecteurPrecedent_ = lieu;
@@ -151,7 +165,7 @@ void frmImport::reject()
 
 void frmImport::Drive1_Change(int index)
 {
-    const QString lieu = ui_->Drive1->itemText(index);
+    const QString lieu = ui_->Drive1->itemData(index).toString();
     const QFileInfo info(lieu);
     if (!info.isDir() || !info.isReadable()) {
         // A medium taken out, or a place this user may not read.

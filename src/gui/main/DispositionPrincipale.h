@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 // The side of the main window's icons, in pixels at scale 1.
 constexpr int kCoteIcone = 32;
+// The smallest font a fitted text is given (points).
+constexpr qreal kTaillePoliceMini = 7;
 
 namespace Ui {
 class frmMain;

@@ -4,22 +4,23 @@
 #include "frmMain.h"
 
 #include "AlarmePrincipale.h"
-#include "AspectPrincipal.h"
+#include "ApparencePrincipale.h"
+#include "ClavierPrincipal.h"
 #include "ConfigPrincipale.h"
 #include "DispositionPrincipale.h"
 #include "EditionPrincipale.h"
+#include "IconePrincipale.h"
 #include "ImportPrincipal.h"
 #include "LunePrincipale.h"
 #include "MemoPrincipal.h"
+#include "NavigationPrincipale.h"
+#include "SaintPrincipal.h"
 #include "VuesPrincipales.h"
 #include "backup/Sauvegarde.h"
-#include "calendar/Saints.h"
-#include "editing/Edition.h"
 #include "gui/about/frmApropos.h"
 #include "gui/alarm/frmTime.h"
 #include "gui/calendar/frmFerie.h"
 #include "gui/help/Aide.h"
-#include "gui/widgets/AjustePolice.h"
 #include "gui/widgets/ClicClavier.h"
 #include "gui/widgets/IconeSurvol.h"
 #include "gui/widgets/Images.h"
@@ -29,9 +30,7 @@
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
 #include "shell/Minuterie.h"
-#include "shell/Navigation.h"
 #include "shell/Programme.h"
-#include "shell/RappelsDuJour.h"
 #include "ui_frmMain.h"
 
 #include "platform/Dialogues.h"
@@ -41,7 +40,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
@@ -56,10 +54,7 @@ constexpr int kLargeurInterieureMini = 4935;
 constexpr int kHauteurInterieureMini = 7665;
 // Today's list holds eight reminders below its blank first line.
 constexpr int kLignesDuJour = 9;
-constexpr qreal kTaillePoliceSaint = 9;
 constexpr qreal kTaillePoliceRappels = 9.75;
-constexpr qreal kTaillePoliceDateCadre = 9;
-constexpr qreal kTaillePoliceMini = 7;
 // How often a put-off reload looks whether the last dialog has closed.
 constexpr int kAttenteRechargementMs = 100;
 } // namespace
@@ -70,10 +65,14 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     ui_->setupUi(this);
     memo_ = std::make_unique<MemoPrincipal>(p_, *this, *ui_);
     lune_ = std::make_unique<LunePrincipale>(p_, *this, *ui_);
+    saint_ = std::make_unique<SaintPrincipal>(p_, *ui_);
     edition_ = std::make_unique<EditionPrincipale>(p_, *this, *ui_);
     vues_ = std::make_unique<VuesPrincipales>(p_, *this, *ui_);
     import_ = std::make_unique<ImportPrincipal>(p_, *this, *edition_);
     config_ = std::make_unique<ConfigPrincipale>(p_, *this, *ui_, *memo_, *lune_);
+    navigation_ = std::make_unique<NavigationPrincipale>(p_, *this, *ui_, *memo_, *edition_);
+    icone_ = std::make_unique<IconePrincipale>(p_, *this, *vues_);
+    clavier_ = std::make_unique<ClavierPrincipal>(p_, *this, *ui_, *memo_, *navigation_);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     for (QLabel* l : {ui_->etiRappel, ui_->etiRappel2}) {
@@ -99,7 +98,6 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connect(&timDate_, &QTimer::timeout, this, &frmMain::tic);
     attenteRechargement_.setInterval(kAttenteRechargementMs);
     connect(&attenteRechargement_, &QTimer::timeout, this, &frmMain::rechargeDesQuePossible);
-    creeMenus();
     connecteControles();
     alarme_ = std::make_unique<AlarmePrincipale>(p_, *this, *ui_);
     p_.sauvegardeAutomatique = [this] { Sauvegarde::sauvegardeAuto(p_); };
@@ -113,68 +111,14 @@ frmMain::~frmMain()
     import_.reset();
 }
 
-void frmMain::creeMenus()
-{
-    mnuIcone_ = new QMenu(this);
-    mnuIcone_->setObjectName(QStringLiteral("mnuIcone"));
-    auto entree = [](QMenu* menu, const char* nom) {
-        QAction* a = menu->addAction(QString());
-        a->setObjectName(QString::fromLatin1(nom));
-        return a;
-    };
-    entree(mnuIcone_, "mnuAnnuler");
-    mnuIcone_->addSeparator();
-    QAction* veille = entree(mnuIcone_, "mnuVeille");
-    veille->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
-    veille->setShortcutContext(Qt::WidgetShortcut);
-    connect(veille, &QAction::triggered, this, &frmMain::lanceVeille);
-    mnuIcone_->addSeparator();
-    connect(entree(mnuIcone_, "mnuApropos"), &QAction::triggered, this, [this] {
-        if (!isVisible() || isMinimized())
-            montreFenetre();
-        ouvreApropos();
-    });
-    mnuIcone_->addSeparator();
-    connect(entree(mnuIcone_, "mnuQuit"), &QAction::triggered, this, [this] {
-        mnuAffiche_Click();
-        close();
-    });
-    mnuIcone_->addSeparator();
-    mnuAffiche_ = entree(mnuIcone_, "mnuAffiche");
-    connect(mnuAffiche_, &QAction::triggered, this, &frmMain::mnuAffiche_Click);
-
-    mnuContextuel_ = new QMenu(this);
-    mnuContextuel_->setObjectName(QStringLiteral("mnuContextuel"));
-    mnuModif_ = entree(mnuContextuel_, "mnuModif");
-    connect(mnuModif_, &QAction::triggered, this, &frmMain::modifieRappelEncadre);
-
-    IconeNotification& icone = p_.plateforme.icone;
-    connect(&icone, &IconeNotification::clicGauche, this, [this] {
-        if (p_.trimestreOuvert)
-            vues_->montreTrimestre();
-        else if (!isVisible() || isMinimized())
-            montreFenetre();
-    });
-    // A window hidden in an area that is gone could never be shown again.
-    connect(&icone, &IconeNotification::zonePerdue, this, [this] {
-        if (p_.fenetreMasquee)
-            montreFenetre();
-    });
-    // The desktop pops the menu up itself on the right button.
-    connect(&icone, &IconeNotification::clicDroit, this, [this] {
-        for (IconeSurvol* i : std::as_const(icones_))
-            i->montreNormale();
-    });
-}
-
 void frmMain::connecteControles()
 {
     Ui::frmMain& u = *ui_;
     connect(u.cmdFin, &QPushButton::clicked, this, &QWidget::close);
     connect(u.cmdMask, &QPushButton::clicked, this, &frmMain::cmdMask_Click);
-    connect(u.cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
-    connect(u.cmdPrev, &QPushButton::clicked, this, &frmMain::cmdPrev_Click);
-    connect(u.cmdRefresh, &QPushButton::clicked, this, &frmMain::cmdRefresh_Click);
+    connect(u.cmdNext, &QPushButton::clicked, this, [this] { navigation_->suivant(); });
+    connect(u.cmdPrev, &QPushButton::clicked, this, [this] { navigation_->precedent(); });
+    connect(u.cmdRefresh, &QPushButton::clicked, this, [this] { navigation_->retour(); });
     connect(u.cmdAjout, &QPushButton::clicked, this, [this] { edition_->ouvreAjout(); });
     connect(u.cmdGestion, &QPushButton::clicked, this, [this] {
         if (p_.nbRappels() > 0)
@@ -208,8 +152,7 @@ void frmMain::remplitFenetre()
 {
     // The window as freshly loaded.
     setWindowTitle(Appli::titreFenetre());
-    iconeProgramme_ = Images::icone(p_.chemins.dossierAppli, QStringLiteral("nuvaldo"));
-    setWindowIcon(iconeProgramme_);
+    setWindowIcon(icone_->litIcone());
     SuiviCadre::surCadre(*this, [this] { disposeFenetre(); });
     p_.fenetreMasquee = false;
     p_.navigation.nbLignesDuJour = 0;
@@ -223,16 +166,16 @@ void frmMain::remplitFenetre()
     afficheTrayIcone();
 
     afficheDateTitre();
-    afficheSaint();
+    saint_->affiche();
     // Without a reminder counted the file is not read again: one that could
     // not be read has said so once already.
-    const QList<Rappel> rappels = p_.nbRappels() > 0 ? litRappels() : QList<Rappel>();
+    const QList<Rappel> rappels = p_.nbRappels() > 0 ? navigation_->litRappels() : QList<Rappel>();
     if (p_.nbRappels() > 0)
-        afficheRappelsDuJour(rappels);
+        navigation_->afficheRappelsDuJour(rappels);
     if (p_.options.afficherLune)
         lune_->affiche();
     if (p_.nbRappels() > 0) {
-        montreProchainRappel(rappels);
+        navigation_->montreProchainRappel(rappels);
         // Where a search of the next reminder leaves it, not on the first
         // control: Enter at start would step back a reminder.
         ui_->cmdMask->setFocus();
@@ -244,7 +187,7 @@ void frmMain::remplitFenetre()
     }
     memo_->regleDemarrage();
     ui_->etiAlarme->clear();
-    mnuAffiche_->setText(p_.messages(u"Base/11"));
+    icone_->regleTexteAffiche();
     // After a reload: the alarm timer started again when an alarm is set.
     if (p_.rechargementEnCours)
         alarme_->relance();
@@ -271,11 +214,8 @@ void frmMain::disposeControles()
 {
     ::disposeControles(*ui_, *this, !p_.options.masquerSaint, kLignesDuJour);
     // Texts fitted to the widths just given.
-    if (!texteSaint_.isEmpty())
-        ajustePoliceOuCoupe(*ui_->etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
-    if (!p_.navigation.etiNext.isEmpty())
-        ajustePolice(*ui_->etiNext, p_.navigation.etiNext, kTaillePoliceDateCadre,
-                     kTaillePoliceMini);
+    saint_->ajuste();
+    navigation_->ajusteDateCadre();
 }
 
 void frmMain::peintApparence()
@@ -307,9 +247,7 @@ void frmMain::placeFenetre()
 
 void frmMain::afficheTrayIcone()
 {
-    IconeNotification& icone = p_.plateforme.icone;
-    icone.definitMenu(mnuIcone_);
-    icone.affiche(iconeProgramme_, Appli::titre);
+    icone_->affiche();
 }
 
 // --- Busy state, reload, minute timer -----------------------------------
@@ -416,107 +354,19 @@ void frmMain::travauxQuartDHeure()
 
 // --- Today's list and the framed reminder -------------------------------
 
-QList<Rappel> frmMain::litRappels()
-{
-    return p_.rappels ? p_.rappels->litRappels() : QList<Rappel>();
-}
-
 void frmMain::afficheRappelsDuJour()
 {
-    afficheRappelsDuJour(litRappels());
-}
-
-void frmMain::afficheRappelsDuJour(const QList<Rappel>& rappels)
-{
-    const ListeDuJour l = construitListeDuJour(rappels, p_.dateDuJour, dateChangementHeure(),
-                                               p_.fetesAnneeCourante.changementVersEte, p_.messages,
-                                               p_.navigation.alerteSeptVue, p_.reglages.ages());
-    p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
-    if (l.alerte)
-        p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),
-                                        Dialogues::Icone::Information);
-    ui_->etiRappel->setAlignment(Qt::AlignTop | (l.centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    ui_->etiRappel->setText(l.texte);
-    memo_->regleDemarrage();
+    navigation_->afficheRappelsDuJour(navigation_->litRappels());
 }
 
 void frmMain::chercheProchainRappel()
 {
-    chercheProchainRappel(litRappels());
-}
-
-void frmMain::chercheProchainRappel(const QList<Rappel>& rappels)
-{
-    NavigationRappels(p_, rappels).chercheProchainRappel();
-    montreNavigation();
-}
-
-void frmMain::preteNavigation()
-{
-    EtatNavigation& nav = p_.navigation;
-    nav.modeSuivant = false;
-    nav.cmdNextActif = nav.cmdPrevActif = true;
-    nav.cmdRefreshActif = false;
-}
-
-void frmMain::montreNavigation()
-{
-    const EtatNavigation& nav = p_.navigation;
-    ajustePolice(*ui_->etiNext, nav.etiNext, kTaillePoliceDateCadre, kTaillePoliceMini);
-    ui_->etiRappel2->setText(nav.etiRappel2);
-    ui_->cmdNext->setEnabled(nav.cmdNextActif);
-    ui_->cmdPrev->setEnabled(nav.cmdPrevActif);
-    ui_->cmdRefresh->setEnabled(nav.cmdRefreshActif);
-}
-
-void frmMain::navigue(void (NavigationRappels::*pas)())
-{
-    const QList<Rappel> rappels = litRappels();
-    NavigationRappels navigation(p_, rappels);
-    (navigation.*pas)();
-    ui_->etiNum->setText(p_.navigation.etiNum);
-    montreNavigation();
-}
-
-void frmMain::cmdNext_Click()
-{
-    navigue(&NavigationRappels::cmdNext);
-}
-
-void frmMain::cmdPrev_Click()
-{
-    navigue(&NavigationRappels::cmdPrev);
-}
-
-void frmMain::cmdRefresh_Click()
-{
-    navigue(&NavigationRappels::cmdRefresh);
-    ui_->cmdMask->setFocus();
+    navigation_->chercheProchainRappel(navigation_->litRappels());
 }
 
 void frmMain::rafraichitRappels()
 {
-    p_.dateReference = p_.plateforme.horloge.aujourdhui();
-    if (p_.nbRappels() == 0) {
-        etatSansRappel();
-        return;
-    }
-    ui_->imaLoupe_0->setVisible(isEnabled() && !septJoursOuvert());
-    ui_->cmdGestion->setText(p_.messages(u"Base/9"));
-    const QList<Rappel> rappels = litRappels();
-    afficheRappelsDuJour(rappels);
-    montreProchainRappel(rappels);
-}
-
-void frmMain::montreProchainRappel(const QList<Rappel>& rappels)
-{
-    ui_->etiToday->show();
-    ui_->etiNext->show();
-    ui_->etiRappel2->setEnabled(true);
-    mnuModif_->setVisible(true);
-    preteNavigation();
-    chercheProchainRappel(rappels);
-    afficheCompteur();
+    navigation_->rafraichit();
 }
 
 void frmMain::etatSansRappel()
@@ -541,102 +391,22 @@ void frmMain::etatSansRappel()
     u.etiRappel2->setEnabled(false);
     u.etiRappel2->setAutoFillBackground(true);
     u.etiNum->clear();
-    mnuModif_->setVisible(false);
+    navigation_->montreMnuModif(false);
     u.cmdAjout->setFocus();
     peintFond(true);
     memo_->ferme();
 }
 
-void frmMain::demandeEffacement(bool parClavier)
-{
-    const EtatNavigation& nav = p_.navigation;
-    if (p_.nbRappels() == 0 || nav.indexAffiche < 1)
-        return;
-    fermeSeptJours();
-    if (p_.options.confirmerSuppressions) {
-        edition_->ouvreEfface();
-        return;
-    }
-    if (parClavier) {
-        const QString texte =
-            Edition::questionEffacement(p_.messages, p_.locale, nav.dateAffichee, nav.texteTrouve);
-        if (!p_.plateforme.dialogues.question(texte, p_.messages(u"Config/8"),
-                                              Dialogues::Icone::Question, true))
-            return;
-    }
-    effaceRappelAffiche();
-}
-
 void frmMain::effaceRappelAffiche()
 {
-    if (!p_.rappels)
-        return;
-    p_.navigation.rappelsModifies = true;
-    if (!p_.rappels->effaceRappelAffiche(p_.navigation.indexAffiche))
-        return;
-    if (p_.nbRappels() == 0) {
-        etatSansRappel();
-        return;
-    }
-    activeFenetrePrincipale(true);
-    ui_->cmdMask->setFocus();
-    rafraichitRappels();
-}
-
-void frmMain::modifieRappelEncadre()
-{
-    if (p_.nbRappels() == 0)
-        return;
-    // The day and month as stored: a 29 February is framed on 1 March in a
-    // common year, but it is the 29 February that is edited.
-    const QList<Rappel> rappels = litRappels();
-    const int i = p_.navigation.indexCadre - 1;
-    if (i < 0 || i >= rappels.size())
-        return;
-    fermeSeptJours();
-    edition_->ouvreEditCadre(rappels.at(i).jour, rappels.at(i).mois);
-}
-
-void frmMain::montreMenuContextuel(const QPoint& position)
-{
-    if (p_.nbRappels() == 0)
-        return;
-    mnuModif_->setVisible(true);
-    mnuContextuel_->popup(position);
+    navigation_->effaceRappelAffiche();
 }
 
 // --- Hiding, tray, standby ----------------------------------------------
 
 void frmMain::cmdMask_Click()
 {
-    // Without a notification area a hidden window could not be reached again.
-    if (p_.options.minimiserAuLieuDeMasquer || !p_.plateforme.icone.zoneDisponible()) {
-        showMinimized();
-        return;
-    }
-    hide();
-    fermeSeptJours();
-    mnuAffiche_->setText(p_.messages(u"Tooltip/1"));
-    p_.fenetreMasquee = true;
-}
-
-void frmMain::mnuAffiche_Click()
-{
-    if (p_.fenetreMasquee) {
-        montreFenetre();
-        return;
-    }
-    cmdMask_Click();
-    p_.fenetreMasquee = true;
-}
-
-void frmMain::montreFenetre()
-{
-    mnuAffiche_->setText(p_.messages(u"Base/11"));
-    p_.fenetreMasquee = false;
-    showNormal();
-    raise();
-    activateWindow();
+    icone_->masque();
 }
 
 void frmMain::lanceVeille()
@@ -646,86 +416,20 @@ void frmMain::lanceVeille()
 
 // --- Events -------------------------------------------------------------
 
-bool frmMain::toucheFenetre(QKeyEvent* touche)
-{
-    const Qt::KeyboardModifiers mods = touche->modifiers();
-    const bool ctrl = mods.testFlag(Qt::ControlModifier);
-    const bool maj = mods.testFlag(Qt::ShiftModifier);
-    const int cle = touche->key();
-    if (ctrl && !maj) {
-        if (cle == Qt::Key_Q) {
-            close();
-            return true;
-        }
-        if (cle == Qt::Key_Z && ui_->txtMemo->isVisible() && !p_.memoEfface.isEmpty()) {
-            memo_->restaure();
-            return true;
-        }
-    }
-    if (ctrl && maj && cle == Qt::Key_F11) {
-        lanceVeille();
-        return true;
-    }
-    // The default and cancel buttons.
-    if (cle == Qt::Key_Escape) {
-        if (ui_->cmdMask->isEnabled())
-            cmdMask_Click();
-        return true;
-    }
-    if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus == ui_->txtMemo || ClicClavier::estClicable(focus))
-            return false;
-        if (auto* bouton = qobject_cast<QPushButton*>(focus))
-            bouton->click();
-        else if (ui_->cmdRefresh->isEnabled())
-            ui_->cmdRefresh->click();
-        return true;
-    }
-    if (p_.memoOuvert)
-        return false;
-    const bool avecRappels = p_.nbRappels() > 0;
-    switch (cle) {
-    case Qt::Key_PageUp:
-        if (avecRappels)
-            cmdNext_Click();
-        return true;
-    case Qt::Key_PageDown:
-        if (avecRappels)
-            cmdPrev_Click();
-        return true;
-    case Qt::Key_Home:
-        if (avecRappels)
-            cmdRefresh_Click();
-        return true;
-    case Qt::Key_Delete:
-        demandeEffacement(true);
-        return true;
-    case Qt::Key_F1:
-        ::ouvreAide(p_);
-        return true;
-    case Qt::Key_F2:
-        modifieRappelEncadre();
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool frmMain::eventFilter(QObject* objet, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* w = qobject_cast<QWidget*>(objet);
         if (w && w->window() == this && w->isEnabled())
-            return toucheFenetre(static_cast<QKeyEvent*>(event));
+            return clavier_->touche(static_cast<QKeyEvent*>(event));
         break;
     }
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             break;
         if (objet == ui_->etiRappel2) {
-            demandeEffacement(false);
+            navigation_->demandeEffacement(false);
             return true;
         }
         if (objet == ui_->etiDate) {
@@ -742,7 +446,7 @@ bool frmMain::eventFilter(QObject* objet, QEvent* event)
             return true;
         }
         if (objet == ui_->etiSaint) {
-            ouvreListeSaints();
+            saint_->ouvreListe();
             return true;
         }
         if (objet == ui_->etiRond) {
@@ -769,7 +473,7 @@ void frmMain::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         QWidget* sous = childAt(event->position().toPoint());
         if (!sous || sous == ui_->etiNext || sous == ui_->etiRappel || sous == ui_->etiRappel2)
-            montreMenuContextuel(event->globalPosition().toPoint());
+            navigation_->montreMenuContextuel(event->globalPosition().toPoint());
     }
     QWidget::mousePressEvent(event);
 }
@@ -799,42 +503,28 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 // --- What other subsystems bring ----------------------------------------
 
-void frmMain::afficheSaint()
-{
-    // Always run: it also finds this year's movable dates for the other views.
-    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
-    const LigneSaint ligne =
-        saints.affichageSaintsEtDatesDiverses(p_.dateDuJour, p_.fetesAnneeCourante);
-    // Some days name several saints: the line shrinks, then ends early, but
-    // always starts with the first name.
-    texteSaint_ = ligne.legende;
-    ajustePoliceOuCoupe(*ui_->etiSaint, texteSaint_, kTaillePoliceSaint, kTaillePoliceMini);
-    ui_->etiSaint->setToolTip(ligne.infobulle);
-}
-
-void frmMain::ouvreListeSaints()
-{
-    const Saints saints(p_.chemins, p_.langue, p_.messages, p_.regional, p_.locale);
-    saints.afficheFetesProches(p_.plateforme.horloge.aujourdhui(), p_.plateforme.dialogues);
-}
-
-QDate frmMain::dateChangementHeure() const
-{
-    return p_.fetesAnneeCourante.changementHeure;
-}
-
 void frmMain::ouvreApropos()
 {
     fermeSeptJours();
     (new frmApropos(p_, *this, frameGeometry()))->ouvre();
 }
 
+void frmMain::montreFenetre()
+{
+    icone_->montreFenetre();
+}
+
+void frmMain::montreIconesNormales()
+{
+    for (IconeSurvol* i : std::as_const(icones_))
+        i->montreNormale();
+}
+
 void frmMain::fenetrePrincipaleRendue()
 {
     activeFenetrePrincipale(true);
     regleCmdRefresh();
-    for (IconeSurvol* i : std::as_const(icones_))
-        i->montreNormale();
+    montreIconesNormales();
     if (isVisible())
         activateWindow();
     if (p_.nbRappels() == 0)
@@ -866,18 +556,17 @@ void frmMain::ouvreAide()
 
 void frmMain::afficheCompteur()
 {
-    ui_->etiNum->setText(NavigationRappels::texteNumero(1, p_.nbRappels()));
+    navigation_->afficheCompteur();
 }
 
 void frmMain::montreMnuModif(bool visible)
 {
-    mnuModif_->setVisible(visible);
+    navigation_->montreMnuModif(visible);
 }
 
 void frmMain::regleCmdRefresh()
 {
-    p_.navigation.cmdRefreshActif = p_.navigation.positionNavigation != 0;
-    ui_->cmdRefresh->setEnabled(p_.navigation.cmdRefreshActif);
+    navigation_->regleCmdRefresh();
 }
 
 QRect frmMain::geometriePrincipale() const

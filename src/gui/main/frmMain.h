@@ -6,7 +6,6 @@
 #include "core/HoteDialogue.h"
 #include "core/Rappel.h"
 
-#include <QIcon>
 #include <QList>
 #include <QTimer>
 #include <QWidget>
@@ -17,22 +16,26 @@ namespace Ui {
 class frmMain;
 }
 class AlarmePrincipale;
+class ClavierPrincipal;
 class ConfigPrincipale;
 class EditionPrincipale;
 class IconeSurvol;
+class IconePrincipale;
 class ImportPrincipal;
 class LunePrincipale;
 class MemoPrincipal;
-class NavigationRappels;
+class SaintPrincipal;
+class NavigationPrincipale;
 class VuesPrincipales;
-class QMenu;
-class QAction;
 struct Programme;
 
 // The main window: loading it starts the program, closing it ends it. What
 // each subsystem's windows ask of it is answered by a piece of its own
 // (EditionPrincipale, VuesPrincipales, AlarmePrincipale, ImportPrincipal);
-// the dialogs that ask only for the window's state talk to it directly.
+// the dialogs that ask only for the window's state talk to it directly. The
+// steps among the reminders live in NavigationPrincipale, the notification
+// area's icon and menu in IconePrincipale; the window owns them, routes its
+// events to them, and keeps the busy state, the reload and the timer.
 class frmMain : public QWidget, public HoteDialogue
 {
     Q_OBJECT
@@ -83,10 +86,16 @@ public:
     void peintApparence();
     void placeFenetre();
 
-    // Hiding to the notification area and back.
+    // Hiding to the notification area.
     void cmdMask_Click();
-    void mnuAffiche_Click();
+    // Shown again from wherever it was hidden (a second start asks for it).
     void montreFenetre();
+    // The windows of other subsystems, opened from here. Each is called at
+    // the gesture that opens it, nothing done before.
+    void ouvreApropos();
+    void lanceVeille();
+    // The icons drawn again as when the pointer is not over them.
+    void montreIconesNormales();
 
     qint64 minutesDepuisLancement() const { return minutesDepuisLancement_; }
 
@@ -106,11 +115,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private slots:
-    // The windows of other subsystems, opened from here. Each is called at
-    // the gesture that opens it, nothing done before.
+    // The holiday window.
     void ouvreFerie();
-    void ouvreApropos();
-    void ouvreListeSaints();
     // Closes the windows that hold or edit the reminders before a reload.
     void fermeFenetresRappels();
     // The quarter-hour work, the regional question included.
@@ -118,33 +124,12 @@ private slots:
 
 private:
     void remplitFenetre();
-    void creeMenus();
     void connecteControles();
     // The inside made what the outside measures leave once the frame is
     // known, the controls laid out in it, the window put in its place.
     void disposeFenetre();
     void disposeControles();
-    void afficheSaint();
-    QDate dateChangementHeure() const;
 
-    QList<Rappel> litRappels();
-    // The same, on the reminders just read from the file.
-    void afficheRappelsDuJour(const QList<Rappel>& rappels);
-    void chercheProchainRappel(const QList<Rappel>& rappels);
-    void montreNavigation();
-    // The frame, its date line and the counter on the next reminder after today.
-    void montreProchainRappel(const QList<Rappel>& rappels);
-    void preteNavigation();
-    void navigue(void (NavigationRappels::*pas)());
-    void cmdNext_Click();
-    void cmdPrev_Click();
-    void cmdRefresh_Click();
-    void demandeEffacement(bool parClavier);
-    void modifieRappelEncadre();
-    void montreMenuContextuel(const QPoint& position);
-    void lanceVeille();
-
-    bool toucheFenetre(QKeyEvent* touche);
     // A dialog or a box is open over the program.
     bool fenetreOuverte() const;
     void peintFond(bool actif);
@@ -156,22 +141,19 @@ private:
     QTimer attenteRechargement_;
     bool quartDHeureEnCours_ = false;
     qint64 minutesDepuisLancement_ = 0;
-    QMenu* mnuIcone_ = nullptr;
-    QMenu* mnuContextuel_ = nullptr;
-    QAction* mnuAffiche_ = nullptr;
-    QAction* mnuModif_ = nullptr;
     QList<IconeSurvol*> icones_;
-    // Read once a load: the notification area is given it again in the
-    // first minutes, and an icon made anew would read its files again.
-    QIcon iconeProgramme_;
-    QString texteSaint_;
-    // The pieces that answer the other subsystems' windows.
+    // The pieces that answer the other subsystems' windows, the steps
+    // among the reminders, the notification area and the keys.
     std::unique_ptr<MemoPrincipal> memo_;
     std::unique_ptr<LunePrincipale> lune_;
+    std::unique_ptr<SaintPrincipal> saint_;
     std::unique_ptr<EditionPrincipale> edition_;
     std::unique_ptr<VuesPrincipales> vues_;
     // The alarm outlives reloads of the window.
     std::unique_ptr<AlarmePrincipale> alarme_;
     std::unique_ptr<ImportPrincipal> import_;
     std::unique_ptr<ConfigPrincipale> config_;
+    std::unique_ptr<NavigationPrincipale> navigation_;
+    std::unique_ptr<IconePrincipale> icone_;
+    std::unique_ptr<ClavierPrincipal> clavier_;
 };

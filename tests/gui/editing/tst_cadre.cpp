@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AttenteFenetre.h"
 #include "Banc.h"
 #include "gui/editing/frmEditCadre.h"
 #include "gui/editing/frmEfface.h"
@@ -27,7 +28,7 @@ frmEditCadre* ouvreCadre(Banc& banc, int index, int jour, int mois, const QStrin
     banc.hote.texte = texte;
     auto* f = new frmEditCadre(banc.p, banc.etat, banc.hote);
     f->ouvre();
-    QTest::qWaitForWindowActive(f);
+    QTest::qWaitForWindowActive(f, kAttenteGestionnaire);
     return f;
 }
 
@@ -65,9 +66,11 @@ void TestCadre::editionCadre()
     QCOMPARE(f->width(), 457);
     // 50 twips from the right edge, centred vertically.
     const QRect ecran = f->screen()->geometry();
-    QCOMPARE(f->frameGeometry().right() + 1, ecran.width() - 3);
-    QVERIFY(qAbs(f->frameGeometry().center().y() - ecran.center().y()) <= 1);
-    QCOMPARE(QApplication::focusWidget(), boite(f, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(f->frameGeometry().right() + 1, ecran.width() - 3,
+                              kAttenteGestionnaire);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(f->frameGeometry().center().y() - ecran.center().y()) <= 1,
+                             kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), boite(f, 0), kAttenteGestionnaire);
     // Ctrl+5 gives back the text being edited.
     auto* texte = f->findChild<QPlainTextEdit*>(QStringLiteral("txt_2"));
     texte->setPlainText(QStringLiteral("autre"));
@@ -80,7 +83,7 @@ void TestCadre::editionCadre()
     boite(f, 1)->clear();
     QTest::keyClicks(boite(f, 1), QStringLiteral("12"));
     QTest::keyClick(texte, Qt::Key_Return);
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttenteGestionnaire);
     QCOMPARE(banc.lignesFichier(),
              (QStringList{kListe[1], QStringLiteral("25/12 - Galette"), kListe[2]}));
     QVERIFY(!banc.etat.saisie.editionEnCours);
@@ -109,7 +112,7 @@ void TestCadre::editionCadreAnnulee()
     QTest::keyClicks(boite(f, 0), QStringLiteral("0"));
     QCOMPARE(boite(f, 0)->text(), QStringLiteral("11"));
     QTest::keyClick(f, Qt::Key_Escape);
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttenteGestionnaire);
     QCOMPARE(banc.lignesFichier(), kListe);
     QVERIFY(!banc.etat.saisie.editionEnCours);
     QCOMPARE(banc.hote.appels, QStringList{QStringLiteral("activeFenetrePrincipale(true)")});
@@ -138,7 +141,7 @@ void TestCadre::editionCadre29FevrierSansQuestion()
     texte->moveCursor(QTextCursor::End);
     tape(texte, QStringLiteral(" à Noël"));
     QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttenteGestionnaire);
     QCOMPARE(banc.lignesFichier(), QStringList{QStringLiteral("29/02 - Léon à Noël")});
     QVERIFY(banc.hote.appels.contains(QStringLiteral("activeCmdNext(false)")));
 }
@@ -161,7 +164,7 @@ void TestCadre::editionCadreDateImpossible()
     QVERIFY(f);
     QCOMPARE(banc.lignesFichier(), kListe);
     f->reject();
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttenteGestionnaire);
 }
 
 void TestCadre::confirmationEffacement_data()
@@ -180,7 +183,7 @@ void TestCadre::confirmationEffacement()
     Banc banc(kListe);
     frmEfface f(banc.p, banc.hote);
     f.ouvre();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(&f, kAttenteGestionnaire));
     QCOMPARE(banc.hote.appels, QStringList{QStringLiteral("activeFenetrePrincipale(false)")});
     banc.hote.appels.clear();
     QCOMPARE(f.windowTitle(), QStringLiteral("Confirmation"));
@@ -192,9 +195,10 @@ void TestCadre::confirmationEffacement()
     QVERIFY(!chk->isChecked());
     QVERIFY(info->isHidden());
     // Its right edge against the main window, its top on the frame's.
-    QCOMPARE(f.frameGeometry().right() + 1,
-             f.screen()->geometry().width() - banc.hote.principale.width());
-    QCOMPARE(f.frameGeometry().top(), banc.hote.hautCadre);
+    QTRY_COMPARE_WITH_TIMEOUT(f.frameGeometry().right() + 1,
+                              f.screen()->geometry().width() - banc.hote.principale.width(),
+                              kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(f.frameGeometry().top(), banc.hote.hautCadre, kAttenteGestionnaire);
     if (coche) {
         QTest::mouseClick(chk, Qt::LeftButton);
         QCOMPARE(f.height(), 180);

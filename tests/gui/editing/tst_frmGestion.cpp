@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AttenteFenetre.h"
 #include "Banc.h"
 #include "gui/editing/frmEdit.h"
 #include "gui/editing/frmGestion.h"
@@ -27,7 +28,7 @@ struct Gestion
         : banc(lignes), g(banc.p, banc.etat, banc.hote)
     {
         g.ouvre(index);
-        QTest::qWaitForWindowActive(&g);
+        QTest::qWaitForWindowActive(&g, kAttenteGestionnaire);
         banc.hote.appels.clear();
     }
 
@@ -85,7 +86,7 @@ void TestFrmGestion::ouverture()
     Banc banc(kListe);
     frmGestion g(banc.p, banc.etat, banc.hote);
     g.ouvre(2);
-    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QVERIFY(QTest::qWaitForWindowActive(&g, kAttenteGestionnaire));
     QCOMPARE(banc.hote.appels, QStringList{QStringLiteral("activeFenetrePrincipale(false)")});
     QCOMPARE(g.windowTitle(), QStringLiteral("Gestion"));
     auto* l = g.findChild<QListWidget*>(QStringLiteral("lisRappel"));
@@ -93,7 +94,7 @@ void TestFrmGestion::ouverture()
     QCOMPARE(l->item(5)->text(), kListe[5]);
     QCOMPARE(l->currentRow(), 2);
     QVERIFY(l->item(2)->isSelected());
-    QCOMPARE(QApplication::focusWidget(), l);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), l, kAttenteGestionnaire);
     QVERIFY(g.findChild<QPushButton*>("cmdEdit")->isEnabled());
     QVERIFY(g.findChild<QPushButton*>("cmdEfface")->isEnabled());
     QVERIFY(g.findChild<QPushButton*>("cmdExport")->isVisible());
@@ -102,8 +103,9 @@ void TestFrmGestion::ouverture()
              couleurReelle(banc.p.couleurs.couleurInfo, QApplication::palette()));
     // Against the right edge, 500 twips above the main window's bottom.
     const QRect ecran = g.screen()->geometry();
-    QCOMPARE(g.frameGeometry().right(), ecran.right());
-    QCOMPARE(g.frameGeometry().bottom() + 1, banc.hote.principale.height() - 33);
+    QTRY_COMPARE_WITH_TIMEOUT(g.frameGeometry().right(), ecran.right(), kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(g.frameGeometry().bottom() + 1, banc.hote.principale.height() - 33,
+                              kAttenteGestionnaire);
 }
 
 void TestFrmGestion::edition_data()
@@ -163,7 +165,7 @@ void TestFrmGestion::edition()
         tape(t, texte);
     }
     QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QTRY_VERIFY(!e);
+    QTRY_VERIFY_WITH_TIMEOUT(!e, kAttenteGestionnaire);
     QCOMPARE(g.banc.lignesFichier(), fichier);
     QCOMPARE(g.entrees(), fichier);
     QCOMPARE(g.choisie(), choisie);
@@ -172,7 +174,7 @@ void TestFrmGestion::edition()
     QCOMPARE(g.banc.etat.modeEdition, 2);
     QCOMPARE(g.banc.hote.appels, QStringList{QStringLiteral("marqueRappelsModifies")});
     QVERIFY(g.boites().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), g.liste());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), g.liste(), kAttenteGestionnaire);
 }
 
 void TestFrmGestion::editionAnnulee()
@@ -182,12 +184,12 @@ void TestFrmGestion::editionAnnulee()
     QTest::keyClick(g.liste(), Qt::Key_Return);
     QPointer<frmEdit> e = fenetreVisible<frmEdit>();
     QVERIFY(e);
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(QTest::qWaitForWindowActive(e, kAttenteGestionnaire));
     QCOMPARE(boite(e, 0)->text(), QStringLiteral("14"));
     QCOMPARE(boite(e, 1)->text(), QStringLiteral("07"));
     e->findChild<QPlainTextEdit*>(QStringLiteral("txt_2"))->setPlainText(QStringLiteral("x"));
     QTest::keyClick(e, Qt::Key_Escape);
-    QTRY_VERIFY(!e);
+    QTRY_VERIFY_WITH_TIMEOUT(!e, kAttenteGestionnaire);
     QCOMPARE(g.banc.lignesFichier(), kListe);
     QVERIFY(g.g.isEnabled());
     QVERIFY(!g.banc.etat.saisie.editionEnCours);
@@ -199,7 +201,7 @@ void TestFrmGestion::affichagesEdition()
 {
     Gestion g;
     QPointer<frmEdit> e = g.edite(0);
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(QTest::qWaitForWindowActive(e, kAttenteGestionnaire));
     auto* jour = e->findChild<QLabel*>(QStringLiteral("etiJour"));
     auto* nbJrs = e->findChild<QLabel*>(QStringLiteral("etiNbJrs"));
     // Shown as soon as the dialog opens on 3 January.
@@ -208,8 +210,10 @@ void TestFrmGestion::affichagesEdition()
     QCOMPARE(nbJrs->text(), QStringLiteral("dans 308 jours"));
     QCOMPARE(e->windowTitle(), QStringLiteral("Modifier un Rappel"));
     // Above the management window, 50 twips from the screen's right edge.
-    QCOMPARE(e->frameGeometry().bottom() + 1, g.g.frameGeometry().top());
-    QCOMPARE(e->frameGeometry().right() + 1, e->screen()->geometry().width() - 3);
+    QTRY_COMPARE_WITH_TIMEOUT(e->frameGeometry().bottom() + 1, g.g.frameGeometry().top(),
+                              kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(e->frameGeometry().right() + 1, e->screen()->geometry().width() - 3,
+                              kAttenteGestionnaire);
     boite(e, 0)->clear();
     QTest::keyClicks(boite(e, 0), QStringLiteral("35"));
     QCOMPARE(boite(e, 0)->text(), QString());
@@ -257,7 +261,7 @@ void TestFrmGestion::editionDateImpossible()
     QFETCH(QString, ligne);
     Gestion g;
     QPointer<frmEdit> e = g.edite(4);
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(QTest::qWaitForWindowActive(e, kAttenteGestionnaire));
     auto* ok = e->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     auto* texte = e->findChild<QPlainTextEdit*>(QStringLiteral("txt_2"));
     boite(e, 0)->clear();
@@ -276,7 +280,7 @@ void TestFrmGestion::editionDateImpossible()
     QTest::keyClicks(boite(e, 0), correction);
     QVERIFY(ok->isEnabled());
     QTest::keyClick(texte, Qt::Key_Return);
-    QTRY_VERIFY(!e);
+    QTRY_VERIFY_WITH_TIMEOUT(!e, kAttenteGestionnaire);
     QVERIFY(g.banc.lignesFichier().contains(ligne));
     QVERIFY(!g.banc.lignesFichier().contains(kListe[4]));
 }
@@ -326,7 +330,7 @@ void TestFrmGestion::efface()
     QCOMPARE(g.choisie(), 3);
     QCOMPARE(g.banc.hote.appels, (QStringList{QStringLiteral("marqueRappelsModifies"),
                                               QStringLiteral("afficheCompteur")}));
-    QCOMPARE(QApplication::focusWidget(), g.liste());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), g.liste(), kAttenteGestionnaire);
     QVERIFY(g.g.isVisible());
 }
 

@@ -58,6 +58,7 @@ QList<QWidget*> tourDeTab(QWidget& fenetre, QString& erreur)
 {
     QWidget* depart = QApplication::focusWidget();
     QList<QWidget*> tour{depart};
+    int surPlace = 0;
     for (int pas = 0; pas < 300; ++pas) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* suivant = QApplication::focusWidget();
@@ -66,6 +67,11 @@ QList<QWidget*> tourDeTab(QWidget& fenetre, QString& erreur)
                      QStringLiteral(" for ") + nom(suivant);
             return {};
         }
+        // A text browser's links are Tab stops of their own: on to the next
+        // control, unless the focus never moves (a window of one control).
+        if (suivant == tour.last() && ++surPlace < 50)
+            continue;
+        surPlace = 0;
         if (suivant == depart)
             return tour;
         if (tour.contains(suivant)) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AttenteFenetre.h"
 #include "HoteVuesTest.h"
 #include "gui/editing/Banc.h"
 #include "gui/views/frm7jours.h"
@@ -70,7 +71,7 @@ void TestFrm7jours::ouverture()
              QStringLiteral("09/03 - Huit"), QStringLiteral("10/03 - Neuf")},
             2);
     l.f.ouvre();
-    QVERIFY(QTest::qWaitForWindowExposed(&l.f));
+    QVERIFY(QTest::qWaitForWindowExposed(&l.f, kAttenteGestionnaire));
     const QString sep(100, u'=');
     QCOMPARE(l.lignes(),
              (QStringList{"Lundi 3 : ", "Paul & Marie", sep, "Dimanche 9 : ", "Huit", sep}));
@@ -80,8 +81,10 @@ void TestFrm7jours::ouverture()
     QVERIFY(l.boites().isEmpty());
     // Against the main window's left edge, at its top.
     const QRect ecran = l.f.screen()->geometry();
-    QCOMPARE(l.f.frameGeometry().right() + 1, ecran.width() - l.hote.principale.width());
-    QCOMPARE(l.f.frameGeometry().top(), l.hote.principale.top());
+    QTRY_COMPARE_WITH_TIMEOUT(l.f.frameGeometry().right() + 1,
+                              ecran.width() - l.hote.principale.width(), kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(l.f.frameGeometry().top(), l.hote.principale.top(),
+                              kAttenteGestionnaire);
     // What a screen reader reads.
     QCOMPARE(nomAccessible(l.f.findChild<QLabel*>(QStringLiteral("etiClose"))),
              QStringLiteral("Fermer"));
@@ -141,7 +144,7 @@ void TestFrm7jours::chkStartOK()
     Liste l({QStringLiteral("03/03 - Lundi")});
     appliqueOption(l.banc.p.prefs, l.banc.p.options, avant, Option::k7Jours, true);
     l.f.ouvre();
-    QVERIFY(QTest::qWaitForWindowExposed(&l.f));
+    QVERIFY(QTest::qWaitForWindowExposed(&l.f, kAttenteGestionnaire));
     auto* chk = l.f.findChild<QCheckBox*>(QStringLiteral("chkStartOK"));
     QCOMPARE(chk->isChecked(), avant == 1);
     QCOMPARE(chk->text(), QStringLiteral("Afficher cette liste au démarrage"));
@@ -169,7 +172,7 @@ void TestFrm7jours::fermeture()
     QFETCH(QString, geste);
     Liste l({QStringLiteral("03/03 - Lundi")});
     l.f.ouvre();
-    QVERIFY(QTest::qWaitForWindowActive(&l.f));
+    QVERIFY(QTest::qWaitForWindowActive(&l.f, kAttenteGestionnaire));
     l.hote.appels.clear();
     if (geste == u"etiClose")
         QTest::mouseClick(l.f.findChild<QLabel*>(QStringLiteral("etiClose")), Qt::LeftButton);

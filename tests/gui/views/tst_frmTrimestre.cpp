@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AttenteFenetre.h"
 #include "HoteVuesTest.h"
 #include "gui/editing/Banc.h"
 #include "gui/views/frmTrimestre.h"
@@ -35,7 +36,9 @@ struct Vue
         : banc(lignes, aujourdhui)
     {
         v.ouvre(septJours);
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QVERIFY(QTest::qWaitForWindowExposed(&v, kAttenteGestionnaire));
+        // Under a window manager the keys go to the view once it activates it.
+        QVERIFY(QTest::qWaitForWindowActive(&v, kAttenteGestionnaire));
     }
 
     template <typename T = QLabel> T* w(const QString& nom) { return v.findChild<T*>(nom); }
@@ -360,7 +363,7 @@ void TestFrmTrimestre::ajoutParDoubleClic()
     QCOMPARE(t.boite(0)->text(), QStringLiteral("20"));
     QCOMPARE(t.boite(1)->text(), QStringLiteral("7"));
     QVERIFY(t.txt2()->toPlainText().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), t.txt2());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), t.txt2(), kAttenteGestionnaire);
     QVERIFY(!t.bouton("cmdOK")->isEnabled());
     QVERIFY(!t.bouton("cmdTrim_0")->isEnabled());
     QVERIFY(t.banc.p.edition.saisie.editionEnCours);
@@ -470,7 +473,7 @@ void TestFrmTrimestre::annulations()
         t.trimestre(2);
         QTest::mouseDClick(t.texte('A', 12), Qt::LeftButton);
         QCOMPARE(t.txt2()->toPlainText(), QStringLiteral("Veille"));
-        QCOMPARE(QApplication::focusWidget(), t.boite(0));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), t.boite(0), kAttenteGestionnaire);
         t.txt2()->setPlainText(QStringLiteral("Autre chose"));
         if (geste == u"annule")
             t.bouton("cmdAnnule")->click();
@@ -561,7 +564,7 @@ void TestFrmTrimestre::tabulationPanneauOuvert()
     QTest::mouseDClick(t.texte('A', 12), Qt::LeftButton);
     QWidget* panneau = t.w<QWidget>(QStringLiteral("picEdit"));
     QVERIFY(panneau->isVisible());
-    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), t.boite(0), kAttenteGestionnaire);
     QStringList sous;
     QWidget* focus = t.boite(0);
     for (int pas = 0; pas < 300; ++pas) {
@@ -574,7 +577,7 @@ void TestFrmTrimestre::tabulationPanneauOuvert()
         if (!panneau->isAncestorOf(focus) && panneau->geometry().contains(place))
             sous << focus->objectName();
     }
-    QCOMPARE(QApplication::focusWidget(), t.boite(0));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), t.boite(0), kAttenteGestionnaire);
     QVERIFY2(sous.isEmpty(), qPrintable(sous.join(u' ')));
     // Closed, the grid is reached again.
     t.bouton("cmdAnnule")->click();
@@ -587,9 +590,9 @@ void TestFrmTrimestre::place()
 {
     Vue t({QStringLiteral("05/03 - Dîner")});
     const QRect zone = t.v.screen()->availableGeometry();
-    QTRY_COMPARE(t.v.frameGeometry().top(), zone.top());
-    QTRY_COMPARE(t.v.frameGeometry().right(), zone.right());
-    QVERIFY(t.v.geometry().top() >= zone.top());
+    QTRY_COMPARE_WITH_TIMEOUT(t.v.frameGeometry().top(), zone.top(), kAttenteGestionnaire);
+    QTRY_COMPARE_WITH_TIMEOUT(t.v.frameGeometry().right(), zone.right(), kAttenteGestionnaire);
+    QTRY_VERIFY_WITH_TIMEOUT(t.v.geometry().top() >= zone.top(), kAttenteGestionnaire);
 }
 
 void TestFrmTrimestre::accessibilite()
@@ -660,18 +663,19 @@ void TestFrmTrimestre::maximisee()
     {
         frmTrimestre v(banc.p, etat, hote);
         v.ouvre(false);
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QVERIFY(QTest::qWaitForWindowExposed(&v, kAttenteGestionnaire));
         QVERIFY(!v.isMaximized());
         v.showMaximized();
-        QTRY_VERIFY(v.isMaximized());
-        QTRY_COMPARE(banc.p.prefs.lit(Option::kMaximisee).valeur, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(v.isMaximized(), kAttenteGestionnaire);
+        QTRY_COMPARE_WITH_TIMEOUT(banc.p.prefs.lit(Option::kMaximisee).valeur, 1,
+                                  kAttenteGestionnaire);
         v.close();
     }
     frmTrimestre v(banc.p, etat, hote);
     v.ouvre(false);
-    QTRY_VERIFY(v.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(v.isMaximized(), kAttenteGestionnaire);
     v.showNormal();
-    QTRY_COMPARE(banc.p.prefs.lit(Option::kMaximisee).valeur, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(banc.p.prefs.lit(Option::kMaximisee).valeur, 0, kAttenteGestionnaire);
 }
 
 void TestFrmTrimestre::disposition()
@@ -679,7 +683,7 @@ void TestFrmTrimestre::disposition()
     Vue t({QStringLiteral("05/03 - Dîner")});
     const double pixel = t.v.logicalDpiX() / 96.0 / 15.0;
     t.v.resize(int(std::lround(15360 * pixel)), int(std::lround(11520 * pixel)));
-    QTRY_COMPARE(t.v.width(), int(std::lround(15360 * pixel)));
+    QTRY_COMPARE_WITH_TIMEOUT(t.v.width(), int(std::lround(15360 * pixel)), kAttenteGestionnaire);
     auto px = [pixel](int twips) { return int(std::lround(twips * pixel)); };
     // round(W / 2.94) = 5224, round(W / 2.56) = 6000, round(W / 3.98) = 3859.
     QCOMPARE(t.jour('B', 0)->x(), px(5224));

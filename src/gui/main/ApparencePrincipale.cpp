@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AspectPrincipal.h"
+#include "ApparencePrincipale.h"
 
 #include "DispositionPrincipale.h"
 #include "gui/widgets/IconeSurvol.h"
