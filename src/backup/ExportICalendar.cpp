@@ -150,7 +150,7 @@ void exporteAvecQuestion(Programme& p, const std::function<void(bool)>& occupe)
     const Messages& m = p.messages;
     Dialogues& d = p.plateforme.dialogues;
     const QString nom = nomFichierICalendar(p.langue.estFrancais);
-    const QString question = m(u"Nuvaldo/203").replace(QStringLiteral("%%"), nom) +
+    const QString question = m(u"Nuvaldo/223").replace(QStringLiteral("%%"), nom) +
                              QStringLiteral(" : \n") + p.chemins.dossierDonnees +
                              QStringLiteral("\n\n") + m(u"Base/21");
     if (!d.question(question, m(u"Msg/6"), Dialogues::Icone::Aucune, true))

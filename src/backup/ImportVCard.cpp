@@ -23,7 +23,7 @@ QString resume(const QString& nomFichier, const QStringList& apercu, int aAjoute
                int dejaLa, const Messages& m)
 {
     QString t = m(u"Import/6") + kDeuxPoints + u'\n' + nomFichier + QStringLiteral("\n\n") +
-                m(u"Nuvaldo/207") + kDeuxPoints + QString::number(aAjouter) +
+                m(u"Nuvaldo/227") + kDeuxPoints + QString::number(aAjouter) +
                 QStringLiteral("\n\n");
     if (aAjouter > 0) {
         t += m(u"Import/14") + kDeuxPoints + u'\n';
@@ -31,7 +31,7 @@ QString resume(const QString& nomFichier, const QStringList& apercu, int aAjoute
             t += l + u'\n';
         t += u'\n';
     }
-    t += m(u"Nuvaldo/208") + kDeuxPoints + QString::number(sansDate) + u'\n' + m(u"Nuvaldo/209") +
+    t += m(u"Nuvaldo/228") + kDeuxPoints + QString::number(sansDate) + u'\n' + m(u"Nuvaldo/229") +
          kDeuxPoints + QString::number(dejaLa);
     return t;
 }
@@ -44,6 +44,14 @@ bool importe(Programme& p, const QString& chemin)
         return false;
     FichierTexte::Erreur erreur;
     const QByteArray octets = FichierTexte::litOctets(chemin, &erreur, VCard::kTailleMaxi);
+    if (erreur.cause == FichierTexte::Erreur::Cause::TropGrand) {
+        d.message(
+            m(u"Nuvaldo/233")
+                .replace(QStringLiteral("%%"), QFileInfo(chemin).fileName())
+                .replace(QStringLiteral("##"), QString::number(VCard::kTailleMaxi / (1024 * 1024))),
+            m(u"Import/11"), Dialogues::Icone::Avertissement);
+        return false;
+    }
     if (erreur) {
         EchecsFichiers::signaleLecture(d, m, erreur, chemin);
         return false;
@@ -51,12 +59,12 @@ bool importe(Programme& p, const QString& chemin)
     const QString nom = QFileInfo(chemin).fileName();
     const VCard::Carnet carnet = VCard::litCarnet(octets);
     if (carnet.echec == VCard::Carnet::Echec::PasUnCarnet) {
-        d.message(m(u"Nuvaldo/205").replace(QStringLiteral("%%"), nom), m(u"Import/11"),
+        d.message(m(u"Nuvaldo/225").replace(QStringLiteral("%%"), nom), m(u"Import/11"),
                   Dialogues::Icone::Avertissement);
         return false;
     }
     if (carnet.echec == VCard::Carnet::Echec::DateImpossible) {
-        d.message(m(u"Nuvaldo/206") + u'\n' + carnet.detail, m(u"Import/11"),
+        d.message(m(u"Nuvaldo/226") + u'\n' + carnet.detail, m(u"Import/11"),
                   Dialogues::Icone::Avertissement);
         return false;
     }
@@ -76,10 +84,10 @@ bool importe(Programme& p, const QString& chemin)
     const QString texte = resume(nom, apercu, int(nouveaux.size()), carnet.sansDate, dejaLa, m) +
                           QStringLiteral("\n\n");
     if (nouveaux.isEmpty()) {
-        d.message(texte + m(u"Nuvaldo/211"), m(u"Import/11"), Dialogues::Icone::Information);
+        d.message(texte + m(u"Nuvaldo/231"), m(u"Import/11"), Dialogues::Icone::Information);
         return false;
     }
-    if (!d.question(texte + m(u"Nuvaldo/210"), m(u"Import/11"), Dialogues::Icone::Question, true))
+    if (!d.question(texte + m(u"Nuvaldo/230"), m(u"Import/11"), Dialogues::Icone::Question, true))
         return false;
     if (p.ecritures.lectureSeule()) {
         d.message(m(u"Nuvaldo/8"), QString(), Dialogues::Icone::Avertissement);
@@ -95,7 +103,7 @@ bool importe(Programme& p, const QString& chemin)
     }
     if (!p.rappels->changeCles({}, cles))
         return false;
-    d.message(m(u"Nuvaldo/212") + QStringLiteral("\n\n") + m(u"Base/27") + kDeuxPoints +
+    d.message(m(u"Nuvaldo/232") + QStringLiteral("\n\n") + m(u"Base/27") + kDeuxPoints +
                   QString::number(nouveaux.size()),
               m(u"Config/8"), Dialogues::Icone::Information);
     return true;

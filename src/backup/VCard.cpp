@@ -255,7 +255,7 @@ Carnet litCarnet(const QByteArray& octets)
 
 QString texteRappel(const Anniversaire& a, const Messages& m)
 {
-    QString t = m(u"Nuvaldo/204").replace(QStringLiteral("%%"), a.nom);
+    QString t = m(u"Nuvaldo/224").replace(QStringLiteral("%%"), a.nom);
     if (a.annee > 0)
         t += QStringLiteral(" (") + QString::number(a.annee) + u')';
     return t;

@@ -45,7 +45,7 @@ QString texteAffiche(const QString& texte, QDate jour, const Messages& m, bool a
     const int age = jour.year() - annee;
     const qsizetype debut = finSansBlancs(texte) - kLongueurAnnee;
     // One year is singular in every language the program speaks.
-    const QString ans = m(age == 1 ? u"Nuvaldo/200" : u"Nuvaldo/201")
+    const QString ans = m(age == 1 ? u"Nuvaldo/220" : u"Nuvaldo/221")
                             .replace(QStringLiteral("%%"), QString::number(age));
     return texte.left(debut) + u'(' + ans + u')';
 }

@@ -219,7 +219,8 @@ void TestVCard::tropGrand()
     QCOMPARE(b.octets(QStringLiteral("NUVALDO.NVD")), avant);
     QCOMPARE(b.pt.dialogues.boites.size(), 1);
     QVERIFY2(b.pt.dialogues.boites.first().texte.contains(QStringLiteral("gros.vcf")) &&
-                 b.pt.dialogues.boites.first().texte.contains(QStringLiteral("pas été lu")),
+                 b.pt.dialogues.boites.first().texte.contains(QStringLiteral("plus de 32 Mo")) &&
+                 b.pt.dialogues.boites.first().texte.contains(QStringLiteral("carnet d'adresses")),
              qPrintable(b.pt.dialogues.boites.first().texte));
 }
 

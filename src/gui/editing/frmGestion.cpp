@@ -62,7 +62,7 @@ void frmGestion::appliqueTextes()
     ui_->cmdEfface->setText(m(u"Gestion/1"));
     ui_->cmdEffaceAll->setText(m(u"Gestion/2"));
     ui_->cmdExport->setText(m(u"Gestion/3"));
-    ui_->cmdExportIcs->setText(m(u"Nuvaldo/202"));
+    ui_->cmdExportIcs->setText(m(u"Nuvaldo/222"));
     ui_->cmdImport->setText(m(u"Gestion/4"));
     ui_->cmdFin->setText(m(u"Base/19"));
     ui_->etiTxt->setText(m(u"Gestion/6"));
