@@ -15,6 +15,7 @@ packages=(
     tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
     trayer haskell-status-notifier-item-utils dbus-daemon libglib2.0-bin
     clang llvm libclang-rt-14-dev
+    python3-icalendar python3-recurring-ical-events python3-vobject
     # Only bench/main/ligne_commande.sh uses it, as the figure to compare with.
     remind
 )

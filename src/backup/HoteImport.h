@@ -19,4 +19,7 @@ public:
     // The reminder file was replaced: every window shows the new reminders,
     // then the user is told, with where the replaced files were kept.
     virtual void sauvegardeImportee(const QStringList& copies) = 0;
+    // Reminders were added (an address book's birthdays): every window
+    // shows them.
+    virtual void rappelsAjoutes() = 0;
 };

@@ -370,6 +370,33 @@ constexpr Entree kEntrees[] = {
     {u"Nuvaldo", 202, 256,
      u"Affiche les rappels annuels, une ligne par rappel : la date (AAAA-MM-JJ), une tabulation et "
      u"le texte, par ordre de date.",
+    {u"Nuvaldo", 220, 64, u"%% an", Lecture::AuChargement},
+    {u"Nuvaldo", 221, 64, u"%% ans", Lecture::AuChargement},
+    {u"Nuvaldo", 222, 32, u"Exporter .i&cs", Lecture::AuChargement},
+    {u"Nuvaldo", 223, 256,
+     u"Un fichier nommé %% va être créé : chaque rappel y revient tous les ans, pour l'ouvrir dans "
+     u"un autre agenda. Il sera situé à l'emplacement suivant",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 224, 64, u"Anniversaire de %%", Lecture::AuChargement},
+    {u"Nuvaldo", 225, 256,
+     u"Le fichier %% n'est pas un carnet d'adresses (vCard) : rien n'a été ajouté.",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 226, 256,
+     u"Une fiche porte une date de naissance impossible, rien n'a été ajouté :",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 227, 128, u"Anniversaires à ajouter", Lecture::AuChargement},
+    {u"Nuvaldo", 228, 128, u"Fiches sans date de naissance, laissées de côté",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 229, 128, u"Anniversaires déjà présents, non ajoutés", Lecture::AuChargement},
+    {u"Nuvaldo", 230, 128, u"Voulez-vous ajouter ces anniversaires à vos rappels ?",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 231, 128, u"Ce carnet d'adresses n'apporte aucun nouvel anniversaire",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 232, 128, u"Les anniversaires ont été ajoutés à vos rappels",
+     Lecture::AuChargement},
+    {u"Nuvaldo", 233, 256,
+     u"Le fichier %% fait plus de ## Mo : c'est bien trop pour un carnet d'adresses, il n'a pas "
+     u"été lu.",
      Lecture::AuChargement},
 };
 

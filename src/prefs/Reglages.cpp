@@ -10,6 +10,7 @@
 namespace {
 const QString kRemplaceSignale = QStringLiteral("Regional/separateurRemplaceSignale");
 const QString kInconnuAccepte = QStringLiteral("Regional/separateurInconnuAccepte");
+const QString kAges = QStringLiteral("ages");
 } // namespace
 
 Reglages::Reglages(const QString& dossierConfiguration)
@@ -104,4 +105,14 @@ bool Reglages::separateurInconnuAccepte() const
 void Reglages::notesSeparateurInconnuAccepte()
 {
     ecrit(kInconnuAccepte, true);
+}
+
+bool Reglages::ages() const
+{
+    return booleen(kAges, true);
+}
+
+void Reglages::ecritAges(bool actif)
+{
+    ecrit(kAges, actif);
 }

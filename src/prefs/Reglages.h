@@ -34,6 +34,10 @@ public:
     // know; the question is not asked again.
     bool separateurInconnuAccepte() const;
     void notesSeparateurInconnuAccepte();
+    // Birthdays show the age reached instead of the year in brackets
+    // (key `ages`, on by default).
+    bool ages() const;
+    void ecritAges(bool actif);
 
     // Typed values under `cle` ("Groupe/nom"); a value that is missing or
     // does not read as its type (or lies outside [mini, maxi]) gives `defaut`.

@@ -5,6 +5,7 @@
 
 #include "EtatNavigation.h"
 #include "Programme.h"
+#include "calendar/Age.h"
 #include "i18n/Messages.h"
 #include "platform/Horloge.h"
 
@@ -17,7 +18,8 @@ const QString kDeuxPoints = QStringLiteral(" : ");
 NavigationRappels::NavigationRappels(Programme& p, const QList<Rappel>& rappels)
     : e_(p.navigation), dateReference_(p.dateReference), rappels_(rappels), m_(p.messages),
       locale_(p.locale), estFrancais_(p.langue.estFrancais),
-      chargementEnCours_(p.chargementEnCours), aujourdhui_(p.plateforme.horloge.aujourdhui())
+      chargementEnCours_(p.chargementEnCours), aujourdhui_(p.plateforme.horloge.aujourdhui()),
+      ages_(p.reglages.ages())
 {
 }
 
@@ -155,14 +157,15 @@ void NavigationRappels::afficheCadreRappel(QDate date)
     e_.dateAffichee = date;
     const qint64 n = std::abs(aujourdhui_.daysTo(date));
     const bool enAvant = e_.positionNavigation >= 0;
+    const QString texte = Age::texteAffiche(e_.texteTrouve, date, m_, ages_);
     if (n == 0) {
-        e_.etiRappel2 = e_.texteTrouve + u' ' + m_(u"Base/29").toLower();
+        e_.etiRappel2 = texte + u' ' + m_(u"Base/29").toLower();
     } else if (n == 1) {
-        e_.etiRappel2 = m_(enAvant ? u"Base/28" : u"Base/30") + kDeuxPoints + e_.texteTrouve;
+        e_.etiRappel2 = m_(enAvant ? u"Base/28" : u"Base/30") + kDeuxPoints + texte;
     } else {
         QString ecart = m_(enAvant ? u"Base/36" : u"Base/35");
         ecart.replace(QStringLiteral("%%"), QString::number(n));
-        e_.etiRappel2 = e_.texteTrouve + u'\n' + ecart;
+        e_.etiRappel2 = texte + u'\n' + ecart;
     }
     e_.jourRappel = date.day();
     e_.moisRappel = date.month();

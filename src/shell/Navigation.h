@@ -54,4 +54,5 @@ private:
     const bool estFrancais_;
     const bool chargementEnCours_;
     const QDate aujourdhui_;
+    const bool ages_;
 };

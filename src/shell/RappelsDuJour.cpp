@@ -3,6 +3,7 @@
 
 #include "RappelsDuJour.h"
 
+#include "calendar/Age.h"
 #include "i18n/Messages.h"
 
 namespace {
@@ -16,15 +17,15 @@ void ajouteLigne(QString& liste, int numero, const QString& texte)
 
 ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
                                  QDate changementHeure, bool changementVersEte, const Messages& m,
-                                 bool& alerteSeptVue)
+                                 bool& alerteSeptVue, bool ages)
 {
     ListeDuJour l;
     QString seul;
     for (const Rappel& r : rappels) {
         if (r.jour == aujourdhui.day() && r.mois == aujourdhui.month()) {
             ++l.nbLignesDuJour;
-            ajouteLigne(l.texte, l.nbLignesDuJour, r.texte);
-            seul = r.texte;
+            seul = Age::texteAffiche(r.texte, aujourdhui, m, ages);
+            ajouteLigne(l.texte, l.nbLignesDuJour, seul);
         }
     }
     if (changementHeure.isValid() && changementHeure == aujourdhui) {

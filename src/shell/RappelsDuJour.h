@@ -26,9 +26,9 @@ struct ListeDuJour
 // the next clock change (null when unknown): on that day it is listed too,
 // as summer time when `changementVersEte` (the clocks go forward), else as
 // winter time. `alerteSeptVue` says whether the warning was already given
-// and is updated.
+// and is updated. `ages`: birthdays show the age reached today.
 ListeDuJour construitListeDuJour(const QList<Rappel>& rappels, QDate aujourdhui,
                                  QDate changementHeure, bool changementVersEte,
-                                 const Messages& messages, bool& alerteSeptVue);
+                                 const Messages& messages, bool& alerteSeptVue, bool ages = true);
 
 QString texteAlerteSeptRappels(const Messages& messages);

@@ -3,6 +3,7 @@
 
 #include "SeptJours.h"
 
+#include "calendar/Age.h"
 #include "calendar/FetesMobiles.h"
 #include "i18n/Messages.h"
 
@@ -21,7 +22,8 @@ public:
 
     void ajouteRappel(QDate date, const QString& texte)
     {
-        ajoute(enteteSeptJours(date, locale_, c_.estFrancais), texte);
+        ajoute(enteteSeptJours(date, locale_, c_.estFrancais),
+               Age::texteAffiche(texte, date, messages_, c_.ages));
     }
 
     // The clock change and Mother's day dated on or before `dateEntree`,

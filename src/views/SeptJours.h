@@ -26,6 +26,8 @@ struct ContexteSeptJours
     bool changementVersEte = false;
     QDate feteDesMeres;
     bool estFrancais = false;
+    // Birthdays show the age reached on their day.
+    bool ages = true;
 };
 
 // The list's lines, three per entry (heading, text, separator), and the

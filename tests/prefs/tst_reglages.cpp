@@ -112,10 +112,14 @@ void TestReglages::selonLEtatDuFichier()
         QVERIFY(!r.separateurInconnuAccepte());
         r.notesSeparateurInconnuAccepte();
         QVERIFY(r.separateurInconnuAccepte());
+        QVERIFY(r.ages());
+        r.ecritAges(false);
+        QVERIFY(!r.ages());
     }
     Reglages suivant(dossier);
     QCOMPARE(suivant.separateurRemplaceSignale(), gardes);
     QCOMPARE(suivant.separateurInconnuAccepte(), gardes);
+    QCOMPARE(suivant.ages(), !gardes);
     const QFileInfo apres(chemin);
     if (!gardes) {
         QCOMPARE(apres.exists(), avant.exists());

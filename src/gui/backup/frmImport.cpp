@@ -6,6 +6,7 @@
 #include "backup/ArbreDossiers.h"
 #include "backup/HoteImport.h"
 #include "backup/Import.h"
+#include "backup/ImportVCard.h"
 #include "core/DossierNatif.h"
 #include "gui/widgets/FenetreEdition.h"
 #include "gui/widgets/PaletteApparence.h"
@@ -49,6 +50,14 @@ int lieuDe(const QStringList& lieux, const QString& dossier)
             choisi = i;
     }
     return choisi;
+}
+} // namespace
+
+namespace {
+// An address book, whose birthdays are added to the reminders.
+bool estCarnet(const QString& nom)
+{
+    return nom.endsWith(QStringLiteral(".vcf"), Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -206,7 +215,7 @@ void frmImport::remplitFichiers()
     QStringList noms;
     for (const DossierNatif::Entree& e : DossierNatif::entrees(dossierCourant_, &lu)) {
         const QString nom = DossierNatif::lisible(e.nom);
-        if (!e.estDossier && Import::estNomAImporter(nom))
+        if (!e.estDossier && (Import::estNomAImporter(nom) || estCarnet(nom)))
             noms.append(nom);
     }
     QCollator ordre(p_.locale);
@@ -231,6 +240,14 @@ void frmImport::File1_Click(QListWidgetItem* item)
 {
     if (!item)
         return;
+    if (estCarnet(item->text())) {
+        const Import::Source source = Import::Source::natif(dossierCourant_, item->text());
+        if (!ImportVCard::importe(p_, QString::fromLocal8Bit(source.chemin())))
+            return;
+        close();
+        hote_.rappelsAjoutes();
+        return;
+    }
     const std::optional<Import::Lecture> lecture =
         Import::IsThisFileGoodtoImport(p_, Import::Source::natif(dossierCourant_, item->text()));
     if (!lecture)

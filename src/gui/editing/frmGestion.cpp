@@ -43,6 +43,7 @@ frmGestion::frmGestion(Programme& programme, EtatEdition& etat, HoteEdition& hot
     connect(ui_->cmdEfface, &QPushButton::clicked, this, &frmGestion::cmdEfface_Click);
     connect(ui_->cmdEffaceAll, &QPushButton::clicked, this, &frmGestion::cmdEffaceAll_Click);
     connect(ui_->cmdExport, &QPushButton::clicked, this, &frmGestion::exportDemande);
+    connect(ui_->cmdExportIcs, &QPushButton::clicked, this, &frmGestion::exportICalendarDemande);
     connect(ui_->cmdImport, &QPushButton::clicked, this, &frmGestion::importDemande);
     connect(ui_->cmdFin, &QPushButton::clicked, this, &frmGestion::reject);
     lisRappel_Click();
@@ -61,6 +62,7 @@ void frmGestion::appliqueTextes()
     ui_->cmdEfface->setText(m(u"Gestion/1"));
     ui_->cmdEffaceAll->setText(m(u"Gestion/2"));
     ui_->cmdExport->setText(m(u"Gestion/3"));
+    ui_->cmdExportIcs->setText(m(u"Nuvaldo/222"));
     ui_->cmdImport->setText(m(u"Gestion/4"));
     ui_->cmdFin->setText(m(u"Base/19"));
     ui_->etiTxt->setText(m(u"Gestion/6"));
@@ -90,10 +92,11 @@ void frmGestion::ouvre(int indexPremierAVenir)
 void frmGestion::activeGestion(bool actif)
 {
     setEnabled(actif);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->cmdEdit), static_cast<QWidget*>(ui_->cmdEfface),
-                       static_cast<QWidget*>(ui_->cmdEffaceAll),
-                       static_cast<QWidget*>(ui_->cmdExport), static_cast<QWidget*>(ui_->cmdImport),
-                       static_cast<QWidget*>(ui_->cmdFin), static_cast<QWidget*>(ui_->lisRappel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui_->cmdEdit), static_cast<QWidget*>(ui_->cmdEfface),
+          static_cast<QWidget*>(ui_->cmdEffaceAll), static_cast<QWidget*>(ui_->cmdExport),
+          static_cast<QWidget*>(ui_->cmdExportIcs), static_cast<QWidget*>(ui_->cmdImport),
+          static_cast<QWidget*>(ui_->cmdFin), static_cast<QWidget*>(ui_->lisRappel)})
         w->setEnabled(actif);
     const JeuCouleurs& c = p_.couleurs;
     peintCouleur(this, QPalette::Window, actif ? c.couleurFond : c.couleurFondInactif);

@@ -40,9 +40,10 @@ public:
     void reject() override;
 
 signals:
-    // cmdExport and cmdImport; the import dialog is shown between
-    // activeGestion(false) and activeGestion(true).
+    // cmdExport, cmdExportIcs and cmdImport; the import dialog is shown
+    // between activeGestion(false) and activeGestion(true).
     void exportDemande();
+    void exportICalendarDemande();
     void importDemande();
 
 protected:

@@ -4,6 +4,7 @@
 #include "EditionPrincipale.h"
 
 #include "backup/Export.h"
+#include "backup/ExportICalendar.h"
 #include "frmMain.h"
 #include "gui/editing/frmAjout.h"
 #include "gui/editing/frmEditCadre.h"
@@ -36,14 +37,16 @@ void EditionPrincipale::ouvreGestion(const std::function<void()>& import)
     if (!gestion_) {
         gestion_ = std::make_unique<frmGestion>(p_, p_.edition, *this);
         QObject::connect(gestion_.get(), &frmGestion::importDemande, &fenetre_, import);
-        QObject::connect(gestion_.get(), &frmGestion::exportDemande, &fenetre_, [this] {
-            Export::imprimeNVD(p_, [](bool occupe) {
-                if (occupe)
-                    QApplication::setOverrideCursor(Qt::WaitCursor);
-                else
-                    QApplication::restoreOverrideCursor();
-            });
-        });
+        const auto sablier = [](bool occupe) {
+            if (occupe)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        };
+        QObject::connect(gestion_.get(), &frmGestion::exportDemande, &fenetre_,
+                         [this, sablier] { Export::imprimeNVD(p_, sablier); });
+        QObject::connect(gestion_.get(), &frmGestion::exportICalendarDemande, &fenetre_,
+                         [this, sablier] { ExportICalendar::exporteAvecQuestion(p_, sablier); });
     }
     gestion_->ouvre(p_.navigation.indexPremierAVenir);
 }

@@ -61,3 +61,8 @@ void ImportPrincipal::sauvegardeImportee(const QStringList& copies)
     p_.plateforme.dialogues.message(Import::messageReussite(m, p_.nbRappels(), copies),
                                     m(u"Config/8"), Dialogues::Icone::Information);
 }
+
+void ImportPrincipal::rappelsAjoutes()
+{
+    fenetre_.rechargeFenetres();
+}

@@ -27,6 +27,7 @@ public:
     void attendImport(bool enAttente) override;
     void ouvreAide() override;
     void sauvegardeImportee(const QStringList& copies) override;
+    void rappelsAjoutes() override;
 
 private:
     Programme& p_;

@@ -41,9 +41,10 @@ QList<Rappel> NavigationPrincipale::litRappels() const
 
 void NavigationPrincipale::afficheRappelsDuJour(const QList<Rappel>& rappels)
 {
-    const ListeDuJour l = construitListeDuJour(
-        rappels, p_.dateDuJour, p_.fetesAnneeCourante.changementHeure,
-        p_.fetesAnneeCourante.changementVersEte, p_.messages, p_.navigation.alerteSeptVue);
+    const ListeDuJour l =
+        construitListeDuJour(rappels, p_.dateDuJour, p_.fetesAnneeCourante.changementHeure,
+                             p_.fetesAnneeCourante.changementVersEte, p_.messages,
+                             p_.navigation.alerteSeptVue, p_.reglages.ages());
     p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
     if (l.alerte)
         p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),

@@ -88,6 +88,7 @@ void frm7jours::getNext7()
     c.changementVersEte = p_.fetesAnneeCourante.changementVersEte;
     c.feteDesMeres = p_.fetesAnneeCourante.feteDesMeres;
     c.estFrancais = p_.langue.estFrancais;
+    c.ages = p_.reglages.ages();
     const QList<Rappel> rappels =
         p_.rappels && p_.nbRappels() > 0 ? p_.rappels->litRappels() : QList<Rappel>();
     const ListeSeptJours liste = ::getNext7(rappels, c, p_.locale, p_.messages);

@@ -39,6 +39,7 @@ public:
         appels.append(QStringLiteral("importee"));
         copies = c;
     }
+    void rappelsAjoutes() override { appels.append(QStringLiteral("ajoutes")); }
 
     QStringList appels;
     QStringList copies;
