@@ -370,6 +370,7 @@ constexpr Entree kEntrees[] = {
     {u"Nuvaldo", 202, 256,
      u"Affiche les rappels annuels, une ligne par rappel : la date (AAAA-MM-JJ), une tabulation et "
      u"le texte, par ordre de date.",
+     Lecture::AuChargement},
     {u"Nuvaldo", 220, 64, u"%% an", Lecture::AuChargement},
     {u"Nuvaldo", 221, 64, u"%% ans", Lecture::AuChargement},
     {u"Nuvaldo", 222, 32, u"Exporter .i&cs", Lecture::AuChargement},
