@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "backup/ExportICalendar.h"
 #include "gui/main/frmMain.h"
 #include "platform/real/DialoguesConsole.h"
 #include "platform/real/DialoguesReel.h"
@@ -27,7 +28,12 @@ int ligneDeCommande(int argc, char* argv[])
     RegionalReel regional;
     HorlogeReelle horloge;
     DialoguesConsole dialogues;
-    LigneCommande ligne({dossiers, regional, horloge, dialogues});
+    const auto calendrier = [&horloge](const QList<Rappel>& rappels, const QString& chemin,
+                                       const Messages& messages, QByteArray& sortie) {
+        return ExportICalendar::exporteVers(rappels, horloge.maintenantUtc(), chemin, messages,
+                                            sortie);
+    };
+    LigneCommande ligne({dossiers, regional, horloge, dialogues, calendrier});
     QString sortie;
     QString erreurs;
     const int statut = ligne.lance(QCoreApplication::arguments(), sortie, erreurs);

@@ -15,8 +15,6 @@
 #include <QCryptographicHash>
 #include <QHash>
 
-#include <cstdio>
-
 namespace ExportICalendar {
 
 namespace {
@@ -127,18 +125,25 @@ QString nomFichierICalendar(bool estFrancais)
     return estFrancais ? QStringLiteral("Rappels.ics") : QStringLiteral("Reminders.ics");
 }
 
+QString exporteVers(const QList<Rappel>& rappels, const QDateTime& horodatage,
+                    const QString& chemin, const Messages& messages, QByteArray& sortie)
+{
+    const QByteArray octets = texteICalendar(rappels, horodatage);
+    if (chemin == u"-") {
+        sortie = octets;
+        return {};
+    }
+    // The file the user named: written even when the data folder is read-only.
+    FichierTexte::Erreur erreur;
+    if (!FichierTexte::ecritOctets(FichierTexte::Ecritures(), chemin, octets, &erreur))
+        return EchecsFichiers::ecriture(messages, erreur, chemin);
+    return {};
+}
+
 QString exporte(Programme& p, const QString& chemin)
 {
     const QList<Rappel> rappels = p.rappels ? p.rappels->litRappels() : QList<Rappel>();
     const QByteArray octets = texteICalendar(rappels, p.plateforme.horloge.maintenantUtc());
-    if (chemin == u"-") {
-        const bool ok = std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout) ==
-                            size_t(octets.size()) &&
-                        std::fflush(stdout) == 0;
-        FichierTexte::Erreur erreur;
-        erreur.numero = FichierTexte::kErreurAcces;
-        return ok ? QString() : EchecsFichiers::ecriture(p.messages, erreur, chemin);
-    }
     FichierTexte::Erreur erreur;
     if (!FichierTexte::ecritOctets(p.ecritures, chemin, octets, &erreur))
         return EchecsFichiers::ecriture(p.messages, erreur, chemin);

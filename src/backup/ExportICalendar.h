@@ -42,9 +42,14 @@ QByteArray texteICalendar(const QList<Rappel>& rappels, const QDateTime& horodat
 // "Rappels.ics" in French, else "Reminders.ics".
 QString nomFichierICalendar(bool estFrancais);
 
-// Writes the reminders of the reminder file to `chemin`, or to standard
-// output for "-", without a question. Returns an empty text on success,
-// else the message to show.
+// Writes the calendar of `rappels` to `chemin` through the write helper, or
+// into `sortie` for "-"; stamped `horodatage`. Returns an empty text on
+// success, else the message to show.
+QString exporteVers(const QList<Rappel>& rappels, const QDateTime& horodatage,
+                    const QString& chemin, const Messages& messages, QByteArray& sortie);
+
+// Writes the reminders of the reminder file to `chemin` without a question.
+// Returns an empty text on success, else the message to show.
 QString exporte(Programme& p, const QString& chemin);
 
 // The management window's calendar export: asks, writes the file into the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 struct Rappel
@@ -15,6 +16,17 @@ struct Rappel
 
 // The reminder's date in a year; 29 February falls on 1 March in common years.
 QDate dateDuRappel(const Rappel& rappel, int annee);
+
+// One day a reminder falls on, and its index in the list it was found in.
+struct Echeance
+{
+    QDate date;
+    qsizetype index;
+};
+
+// The days `rappels` fall on from `debut` to `fin` (both included), in date
+// order then in the list's order; a reminder without a month is none.
+QList<Echeance> echeances(const QList<Rappel>& rappels, QDate debut, QDate fin);
 
 struct JourMois
 {

@@ -20,6 +20,9 @@ public:
     virtual void retire() = 0;
     virtual bool estAffichee() const = 0;
     virtual void definitMenu(QMenu* menu) = 0;
+    // The icon's own message, plain text; false when the icon is not shown
+    // or cannot show one.
+    virtual bool afficheMessage(const QString& titre, const QString& texte) = 0;
 
 signals:
     void clicGauche();
@@ -27,4 +30,6 @@ signals:
     // The desktop's notification area went away: the icon can no longer be
     // reached.
     void zonePerdue();
+    // The user clicked the icon's message.
+    void messageClique();
 };

@@ -14,9 +14,17 @@ class Notifications
 public:
     virtual ~Notifications() = default;
 
-    // Shows one notification in place of the last one shown; false when no
-    // notification server answered, and nothing was shown.
-    virtual bool notifie(const QString& titre, const QString& corps) = 0;
+    // Each kind of notification has its own place: a new one replaces the
+    // last one of its kind, and leaves the others.
+    enum class Sorte
+    {
+        DuJour,
+        DepuisDerniereVisite,
+    };
+
+    // Shows one notification in place of the last one of its kind; false
+    // when no notification server answered, and nothing was shown.
+    virtual bool notifie(Sorte sorte, const QString& titre, const QString& corps) = 0;
 
     // Run when the user picks the notification's action.
     std::function<void()> actionChoisie;

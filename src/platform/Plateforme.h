@@ -9,6 +9,7 @@ class Horloge;
 class IconeNotification;
 class InfosSysteme;
 class InstanceUnique;
+class Notifications;
 class Regional;
 class Shell;
 class Son;
@@ -25,4 +26,5 @@ struct Plateforme
     InfosSysteme& infos;
     InstanceUnique& instance;
     IconeNotification& icone;
+    Notifications& notifications;
 };

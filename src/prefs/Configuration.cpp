@@ -4,6 +4,7 @@
 #include "Configuration.h"
 
 #include "Preferences.h"
+#include "Reglages.h"
 #include "core/Contexte.h"
 #include "i18n/ChoixLangue.h"
 #include "i18n/FichiersLangue.h"
@@ -42,7 +43,35 @@ bool isModifConfig(const EtatConfig& ouverture, const EtatConfig& actuel)
     for (int option : kOptionsCochables)
         if (ouverture.cases.value(option) != actuel.cases.value(option))
             return true;
-    return ouverture.apparence != actuel.apparence || ouverture.langue != actuel.langue;
+    return ouverture.apparence != actuel.apparence || ouverture.langue != actuel.langue ||
+           ouverture.notifications != actuel.notifications ||
+           ouverture.joursAvance != actuel.joursAvance || ouverture.ages != actuel.ages;
+}
+
+void etatDepuisReglages(EtatConfig& etat, const Reglages& reglages)
+{
+    etat.notifications = reglages.notifications();
+    etat.joursAvance = reglages.joursAvance();
+    etat.ages = reglages.ages();
+}
+
+IssueReglages enregistreReglages(Reglages& reglages, const EtatConfig& ouverture,
+                                 const EtatConfig& choix)
+{
+    IssueReglages issue;
+    if (choix.notifications != ouverture.notifications) {
+        reglages.ecritNotifications(choix.notifications);
+        issue.annonces = choix.notifications;
+    }
+    if (choix.joursAvance != ouverture.joursAvance) {
+        reglages.ecritJoursAvance(choix.joursAvance);
+        issue.annonces = issue.annonces || (choix.notifications && choix.joursAvance > 0);
+    }
+    if (choix.ages != ouverture.ages) {
+        reglages.ecritAges(choix.ages);
+        issue.ages = true;
+    }
+    return issue;
 }
 
 QList<LangueInstallee> languesInstallees(const Chemins& chemins, Dialogues& dialogues,

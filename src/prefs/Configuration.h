@@ -11,6 +11,7 @@
 class Dialogues;
 class FichierPreferences;
 class Messages;
+class Reglages;
 struct Chemins;
 struct EtatLangue;
 struct Options;
@@ -32,7 +33,14 @@ struct EtatConfig
     QMap<int, bool> cases;
     QString apparence;
     QString langue;
+    // The program's own settings (see Reglages).
+    bool notifications = true;
+    int joursAvance = 0;
+    bool ages = true;
 };
+
+// The program's own settings as the dialog shows them.
+void etatDepuisReglages(EtatConfig& etat, const Reglages& reglages);
 
 // The boxes as the stored options tick them.
 QMap<int, bool> casesDepuisPreferences(FichierPreferences& prefs);
@@ -75,5 +83,19 @@ struct ChoixConfig
 IssueConfig enregistreConfig(FichierPreferences& prefs, Options& options, EtatLangue& langue,
                              const ChoixConfig& c, const Chemins& chemins, Dialogues& dialogues,
                              const Messages& messages);
+
+// What OK changed in the program's own settings.
+struct IssueReglages
+{
+    // Birthdays are shown otherwise: the windows are drawn again.
+    bool ages = false;
+    // The notifications were switched on or the warning moved: today's
+    // notification is given at once for what it did not say yet.
+    bool annonces = false;
+};
+
+// Stores only the settings that differ from the opening.
+IssueReglages enregistreReglages(Reglages& reglages, const EtatConfig& ouverture,
+                                 const EtatConfig& choix);
 
 } // namespace Configuration

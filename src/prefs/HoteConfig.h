@@ -13,4 +13,7 @@ public:
     virtual void montreOption(int numero) = 0;
     // A new skin or language: the windows are loaded again with it.
     virtual void rechargeFenetres() = 0;
+    // The notification settings changed: today's notification says at once
+    // what it has not said yet today.
+    virtual void annonceNouveautes() = 0;
 };

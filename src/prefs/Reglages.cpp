@@ -7,10 +7,17 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 const QString kRemplaceSignale = QStringLiteral("Regional/separateurRemplaceSignale");
 const QString kInconnuAccepte = QStringLiteral("Regional/separateurInconnuAccepte");
 const QString kAges = QStringLiteral("ages");
+const QString kNotifications = QStringLiteral("notifications");
+const QString kAvance = QStringLiteral("avance");
+const QString kDernierJour = QStringLiteral("dernierJour");
+const QString kJourAnnonces = QStringLiteral("annonces/jour");
+const QString kAnnonces = QStringLiteral("annonces/dits");
 } // namespace
 
 Reglages::Reglages(const QString& dossierConfiguration)
@@ -115,4 +122,48 @@ bool Reglages::ages() const
 void Reglages::ecritAges(bool actif)
 {
     ecrit(kAges, actif);
+}
+
+bool Reglages::notifications() const
+{
+    return booleen(kNotifications, true);
+}
+
+void Reglages::ecritNotifications(bool actif)
+{
+    ecrit(kNotifications, actif);
+}
+
+int Reglages::joursAvance() const
+{
+    return entier(kAvance, 0, 0, kAvanceMaxi);
+}
+
+void Reglages::ecritJoursAvance(int jours)
+{
+    ecrit(kAvance, std::clamp(jours, 0, kAvanceMaxi));
+}
+
+QDate Reglages::dernierJour() const
+{
+    return date(kDernierJour);
+}
+
+void Reglages::ecritDernierJour(QDate jour)
+{
+    ecrit(kDernierJour, jour);
+}
+
+QStringList Reglages::annoncesDuJour(QDate jour) const
+{
+    if (!jour.isValid() || date(kJourAnnonces) != jour)
+        return {};
+    // Identities hold no blank, so one line of them parts cleanly.
+    return valeurTexte(kAnnonces).split(u' ', Qt::SkipEmptyParts);
+}
+
+void Reglages::ecritAnnonces(QDate jour, const QStringList& identites)
+{
+    ecrit(kJourAnnonces, jour);
+    ecritTexte(kAnnonces, identites.join(u' '));
 }

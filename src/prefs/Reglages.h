@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,6 +39,22 @@ public:
     // (key `ages`, on by default).
     bool ages() const;
     void ecritAges(bool actif);
+    // The day's notification, at start and at each day change (key
+    // `notifications`, on by default).
+    bool notifications() const;
+    void ecritNotifications(bool actif);
+    // The reminders of the next N days are announced too (key `avance`,
+    // 0 = none, at most kAvanceMaxi).
+    static constexpr int kAvanceMaxi = 30;
+    int joursAvance() const;
+    void ecritJoursAvance(int jours);
+    // The last day the program ran (key `dernierJour`); null before the first.
+    QDate dernierJour() const;
+    void ecritDernierJour(QDate jour);
+    // What was announced on `jour` (keys `annonces/jour`, `annonces/dits`):
+    // one identity a reminder, empty for any other day.
+    QStringList annoncesDuJour(QDate jour) const;
+    void ecritAnnonces(QDate jour, const QStringList& identites);
 
     // Typed values under `cle` ("Groupe/nom"); a value that is missing or
     // does not read as its type (or lies outside [mini, maxi]) gives `defaut`.

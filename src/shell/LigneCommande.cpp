@@ -16,8 +16,6 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kJoursMax = 366;
@@ -61,7 +59,18 @@ QString remplace(const Messages& m, QStringView nom, const QString& valeur)
 
 LigneCommande::Demande erreur(QString texte)
 {
-    return {LigneCommande::Action::Erreur, 0, QDate(), std::move(texte)};
+    LigneCommande::Demande d;
+    d.action = LigneCommande::Action::Erreur;
+    d.texte = std::move(texte);
+    return d;
+}
+
+LigneCommande::Demande texte(LigneCommande::Action action, QString texte)
+{
+    LigneCommande::Demande d;
+    d.action = action;
+    d.texte = std::move(texte);
+    return d;
 }
 
 // A whole number of 1 to 3 digits, so "+8", "8.0" and " 8" are refused.
@@ -96,13 +105,15 @@ LigneCommande::Demande LigneCommande::analyse(const QStringList& arguments,
     const QCommandLineOption prochains(QStringLiteral("next"), m.texte(u"Nuvaldo/191"),
                                        QStringLiteral("N"));
     const QCommandLineOption date(QStringLiteral("date"), m.texte(u"Nuvaldo/192"), nomDate);
+    const QCommandLineOption calendrier(QStringLiteral("export-ics"), m.texte(u"Nuvaldo/209"),
+                                        m.texte(u"Nuvaldo/210"));
     const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")},
                                   m.texte(u"Nuvaldo/193"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      m.texte(u"Nuvaldo/194"));
     QCommandLineParser parseur;
     parseur.setApplicationDescription(m.texte(u"Nuvaldo/202"));
-    parseur.addOptions({aujourdhui, prochains, date, aide, version});
+    parseur.addOptions({aujourdhui, prochains, date, calendrier, aide, version});
 
     if (!parseur.parse(arguments)) {
         const QStringList inconnues = parseur.unknownOptionNames();
@@ -118,14 +129,22 @@ LigneCommande::Demande LigneCommande::analyse(const QStringList& arguments,
     if (!parseur.positionalArguments().isEmpty())
         return erreur(remplace(m, u"Nuvaldo/197", parseur.positionalArguments().first()));
     if (parseur.isSet(aide))
-        return {Action::Aide, 0, QDate(), parseur.helpText()};
+        return texte(Action::Aide, parseur.helpText());
     if (parseur.isSet(version))
-        return {Action::Version, 0, QDate(),
-                QStringLiteral("nuvaldo ") + Appli::versionTexte + u'\n'};
+        return texte(Action::Version, QStringLiteral("nuvaldo ") + Appli::versionTexte + u'\n');
     if (parseur.isSet(aujourdhui) && parseur.isSet(prochains))
         return erreur(m.texte(u"Nuvaldo/200"));
 
     Demande demande;
+    if (parseur.isSet(calendrier)) {
+        if (parseur.isSet(aujourdhui) || parseur.isSet(prochains) || parseur.isSet(date))
+            return erreur(m.texte(u"Nuvaldo/211"));
+        demande.action = Action::Calendrier;
+        demande.chemin = parseur.value(calendrier);
+        if (demande.chemin.isEmpty())
+            return erreur(remplace(m, u"Nuvaldo/196", QStringLiteral("--export-ics")));
+        return demande;
+    }
     if (parseur.isSet(prochains)) {
         const QString valeur = parseur.value(prochains);
         demande.action = Action::Prochains;
@@ -145,30 +164,10 @@ LigneCommande::Demande LigneCommande::analyse(const QStringList& arguments,
 QString LigneCommande::lignes(const QList<Rappel>& rappels, QDate aujourdhui, int premier,
                               int dernier)
 {
-    struct Trouve
-    {
-        QDate date;
-        qsizetype ligne;
-    };
-    QList<Trouve> trouves;
-    // Up to 366 days ahead reach into the year after next at most.
-    for (int annee = aujourdhui.year(); annee <= aujourdhui.year() + 2; ++annee) {
-        for (qsizetype i = 0; i < rappels.size(); ++i) {
-            const Rappel& r = rappels.at(i);
-            if (r.mois < 1)
-                continue;
-            const QDate date = dateDuRappel(r, annee);
-            const qint64 n = date.isValid() ? aujourdhui.daysTo(date) : -1;
-            if (n >= premier && n <= dernier)
-                trouves.append({date, i});
-        }
-    }
-    std::stable_sort(trouves.begin(), trouves.end(), [](const Trouve& a, const Trouve& b) {
-        return a.date != b.date ? a.date < b.date : a.ligne < b.ligne;
-    });
     QString texte;
-    for (const Trouve& t : trouves)
-        texte += t.date.toString(Qt::ISODate) + u'\t' + rappels.at(t.ligne).texte + u'\n';
+    for (const Echeance& e :
+         echeances(rappels, aujourdhui.addDays(premier), aujourdhui.addDays(dernier)))
+        texte += e.date.toString(Qt::ISODate) + u'\t' + rappels.at(e.index).texte + u'\n';
     return texte;
 }
 
@@ -192,12 +191,15 @@ int LigneCommande::lance(const QStringList& arguments, QString& sortie, QString&
         return Reussi;
     case Action::Aujourdhui:
     case Action::Prochains:
+    case Action::Calendrier:
         break;
     }
 
     const QDate aujourdhui = demande.date.isValid() ? demande.date : s_.horloge.aujourdhui();
     if (!FichierTexte::existeSansCasse(chemins.fichierRappels()))
-        return Reussi;
+        return demande.action == Action::Calendrier
+                   ? exporte(demande.chemin, {}, messages, sortie, erreurs)
+                   : Reussi;
     const QLocale locale = s_.regional.locale();
     const ReglagesRegionaux regional = reglagesDepuisLocale(locale);
     FichierTexte::Ecritures ecritures;
@@ -212,7 +214,24 @@ int LigneCommande::lance(const QStringList& arguments, QString& sortie, QString&
     if (magasin.fichierIllisible())
         return FichierIllisible;
     const QList<Rappel> rappels = magasin.nbRappels > 0 ? magasin.litRappels() : QList<Rappel>();
+    if (demande.action == Action::Calendrier)
+        return exporte(demande.chemin, rappels, messages, sortie, erreurs);
     sortie += demande.action == Action::Prochains ? lignes(rappels, aujourdhui, 1, demande.jours)
                                                   : lignes(rappels, aujourdhui, 0, 0);
+    return Reussi;
+}
+
+int LigneCommande::exporte(const QString& chemin, const QList<Rappel>& rappels,
+                           const Messages& messages, QString& sortie, QString& erreurs)
+{
+    if (!s_.exporteCalendrier)
+        return FichierIllisible;
+    QByteArray octets;
+    const QString echec = s_.exporteCalendrier(rappels, chemin, messages, octets);
+    if (!echec.isEmpty()) {
+        erreurs += QStringLiteral("nuvaldo: ") + QString(echec).replace(u'\n', u' ') + u'\n';
+        return FichierIllisible;
+    }
+    sortie += QString::fromUtf8(octets);
     return Reussi;
 }

@@ -5,10 +5,13 @@
 
 #include "core/Rappel.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class Dialogues;
 class Dossiers;
@@ -30,12 +33,20 @@ public:
         const Regional& regional;
         const Horloge& horloge;
         Dialogues& dialogues;
+        // Writes `rappels` as a calendar to `chemin`, or into `sortie` for
+        // "-"; returns the failure's message, empty on success. The calendar
+        // is made above this floor, hence a function.
+        std::function<QString(const QList<Rappel>& rappels, const QString& chemin,
+                              const Messages& messages, QByteArray& sortie)>
+            exporteCalendrier;
     };
 
     enum class Action
     {
         Aujourdhui,
         Prochains,
+        // --export-ics FILE.
+        Calendrier,
         Aide,
         Version,
         Erreur
@@ -48,6 +59,8 @@ public:
         int jours = 0;
         // --date; invalid for the clock's today.
         QDate date;
+        // --export-ics: the file, "-" for standard output.
+        QString chemin;
         // The help, the version, or the one-line error.
         QString texte;
     };
@@ -56,6 +69,7 @@ public:
     enum Statut
     {
         Reussi = 0,
+        // The reminder file could not be read, or the calendar not written.
         FichierIllisible = 1,
         MauvaisArguments = 2
     };
@@ -79,5 +93,8 @@ public:
     int lance(const QStringList& arguments, QString& sortie, QString& erreurs);
 
 private:
+    int exporte(const QString& chemin, const QList<Rappel>& rappels, const Messages& messages,
+                QString& sortie, QString& erreurs);
+
     Services s_;
 };

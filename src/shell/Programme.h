@@ -86,6 +86,8 @@ struct Programme
 
     // The automatic backup, run every quarter of an hour when set.
     std::function<void()> sauvegardeAutomatique;
+    // The day the day's notification was last given in this run.
+    QDate jourAnnonce;
     // The import window is open: the automatic backup waits until it closes.
     bool importOuvert = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
@@ -28,10 +29,13 @@ inline QStringList controlesSansNom(const QWidget& fenetre)
             (ClicClavier::estClicable(w) && !w->isHidden());
         const bool controle = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                               qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-                              qobject_cast<QAbstractItemView*>(w) || clicable;
-        // A list's header, a combo box's own list: named through their owner.
+                              qobject_cast<QAbstractItemView*>(w) ||
+                              qobject_cast<QAbstractSpinBox*>(w) || clicable;
+        // A list's header, a combo box's own list, a spin box's text: named
+        // through their owner.
         if (!controle || qobject_cast<QHeaderView*>(w) ||
             qobject_cast<QComboBox*>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
             (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()->parentWidget())))
             continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);

@@ -3,43 +3,11 @@
 
 // The real notification service on a private session bus, against a
 // stand-in server started for each case.
+#include "ServeurNotifications.h"
 #include "platform/real/NotificationsReelles.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
-
-#include <memory>
-
-namespace {
-
-// The stand-in server, running until the case ends.
-struct Serveur
-{
-    explicit Serveur(const QStringList& capacites)
-    {
-        processus.start(QStringLiteral(SERVEUR_NOTIFICATIONS), capacites);
-        pret = processus.waitForReadyRead(20000) && processus.readLine().trimmed() == "pret";
-    }
-    ~Serveur()
-    {
-        processus.kill();
-        processus.waitForFinished();
-    }
-
-    // The next notification received, its fields parted by tabs.
-    QStringList recue()
-    {
-        if (!processus.canReadLine() && !processus.waitForReadyRead(20000))
-            return {};
-        return QString::fromUtf8(processus.readLine()).chopped(1).split(u'\t');
-    }
-
-    QProcess processus;
-    bool pret = false;
-};
-
-} // namespace
 
 class TestNotifications : public QObject
 {
@@ -51,6 +19,7 @@ private slots:
     void corps_data();
     void corps();
     void remplaceLaPrecedente();
+    void chaqueSorteASaPlace();
     void action();
 };
 
@@ -64,7 +33,8 @@ void TestNotifications::initTestCase()
 void TestNotifications::sansServeur()
 {
     NotificationsReelles n(QStringLiteral("org.example.nuvaldo"));
-    QVERIFY(!n.notifie(QStringLiteral("Titre"), QStringLiteral("Corps")));
+    QVERIFY(
+        !n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Titre"), QStringLiteral("Corps")));
 }
 
 void TestNotifications::corps_data()
@@ -89,7 +59,8 @@ void TestNotifications::corps()
     Serveur s(capacites);
     QVERIFY(s.pret);
     NotificationsReelles n(QStringLiteral("org.example.nuvaldo"));
-    QVERIFY(n.notifie(QStringLiteral("Dimanche 13 décembre 2026"), corps));
+    QVERIFY(n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Dimanche 13 décembre 2026"),
+                      corps));
     const QStringList champs = s.recue();
     QCOMPARE(champs,
              (QStringList{"Nuvaldo", "0", "org.example.nuvaldo", "Dimanche 13 décembre 2026", recu,
@@ -101,8 +72,23 @@ void TestNotifications::remplaceLaPrecedente()
     Serveur s({QStringLiteral("body")});
     QVERIFY(s.pret);
     NotificationsReelles n(QStringLiteral("org.example.nuvaldo"));
-    QVERIFY(n.notifie(QStringLiteral("Un"), QStringLiteral("a")));
-    QVERIFY(n.notifie(QStringLiteral("Deux"), QStringLiteral("b")));
+    QVERIFY(n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Un"), QStringLiteral("a")));
+    QVERIFY(n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Deux"), QStringLiteral("b")));
+    QCOMPARE(s.recue().value(1), QStringLiteral("0"));
+    QCOMPARE(s.recue().value(1), QStringLiteral("7"));
+}
+
+// The days missed and today's reminders stand side by side.
+void TestNotifications::chaqueSorteASaPlace()
+{
+    Serveur s({QStringLiteral("body")});
+    QVERIFY(s.pret);
+    NotificationsReelles n(QStringLiteral("org.example.nuvaldo"));
+    QVERIFY(n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Un"), QStringLiteral("a")));
+    QVERIFY(n.notifie(Notifications::Sorte::DepuisDerniereVisite, QStringLiteral("Deux"),
+                      QStringLiteral("b")));
+    QVERIFY(n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Trois"), QStringLiteral("c")));
+    QCOMPARE(s.recue().value(1), QStringLiteral("0"));
     QCOMPARE(s.recue().value(1), QStringLiteral("0"));
     QCOMPARE(s.recue().value(1), QStringLiteral("7"));
 }
@@ -114,7 +100,8 @@ void TestNotifications::action()
     NotificationsReelles n(QStringLiteral("org.example.nuvaldo"));
     int choix = 0;
     n.actionChoisie = [&choix] { ++choix; };
-    QVERIFY(n.notifie(QStringLiteral("Titre"), QStringLiteral("Corps")));
+    QVERIFY(
+        n.notifie(Notifications::Sorte::DuJour, QStringLiteral("Titre"), QStringLiteral("Corps")));
     QTRY_COMPARE(choix, 1);
 }
 

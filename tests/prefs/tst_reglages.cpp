@@ -73,6 +73,7 @@ private slots:
     void valeursTypees_data();
     void valeursTypees();
     void ecritureRelue();
+    void annonces();
 };
 
 void TestReglages::selonLEtatDuFichier_data()
@@ -195,6 +196,41 @@ void TestReglages::ecritureRelue()
     QCOMPARE(relu.entier(QStringLiteral("Essai/jours"), 0, 0, 30), 3);
     QCOMPARE(relu.date(QStringLiteral("Essai/jour")), QDate(2014, 3, 1));
     QCOMPARE(relu.booleen(QStringLiteral("Essai/actif"), true), false);
+}
+
+// What the day's notification keeps between runs, and its defaults.
+void TestReglages::annonces()
+{
+    QTemporaryDir tmp;
+    const QString config = tmp.path() + u'/';
+    const QDate jour(2026, 7, 14);
+    {
+        Reglages r(config);
+        QVERIFY(r.notifications());
+        QCOMPARE(r.joursAvance(), 0);
+        QVERIFY(!r.dernierJour().isValid());
+        QCOMPARE(r.annoncesDuJour(jour), QStringList());
+        r.ecritNotifications(false);
+        r.ecritJoursAvance(7);
+        r.ecritDernierJour(jour);
+        r.ecritAnnonces(jour, {QStringLiteral("0123abcd"), QStringLiteral("4567ef01")});
+    }
+    const QByteArray texte =
+        OutilsFichiers::contenu(config + QStringLiteral("nuvaldo/nuvaldo.conf"));
+    QVERIFY2(texte.contains("avance=7\n"), texte.constData());
+    QVERIFY2(texte.contains("dernierJour=2026-07-14\n"), texte.constData());
+    QVERIFY2(texte.contains("[annonces]\ndits=0123abcd 4567ef01\njour=2026-07-14\n"),
+             texte.constData());
+    Reglages relu(config);
+    QVERIFY(!relu.notifications());
+    QCOMPARE(relu.joursAvance(), 7);
+    QCOMPARE(relu.dernierJour(), jour);
+    QCOMPARE(relu.annoncesDuJour(jour), (QStringList{"0123abcd", "4567ef01"}));
+    // A new day starts with nothing announced.
+    QCOMPARE(relu.annoncesDuJour(jour.addDays(1)), QStringList());
+    // A warning beyond 30 days, as a hand could write it, is off.
+    relu.ecrit(QStringLiteral("avance"), 31);
+    QCOMPARE(relu.joursAvance(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReglages)

@@ -471,8 +471,8 @@ void TestDemarrage::saintsAbsentsMasquentLeSaint()
     QTemporaryDir appli;
     QVERIFY(QFile::copy(QStringLiteral(NUVALDO_DATA_DIR "/LANG.TXT"), appli.path() + "/LANG.TXT"));
     DossiersTest dossiers(appli.path() + u'/', e.tmp.path() + u'/', e.tmp.path() + "/autostart/");
-    Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, dossiers,  e.pt.shell,
-                  e.pt.son,       e.pt.infos,   e.pt.instance, e.pt.icone};
+    Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, dossiers,   e.pt.shell,
+                  e.pt.son,       e.pt.infos,   e.pt.instance, e.pt.icone, e.pt.notifications};
     Programme p(pf);
     QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
     dechargeProgramme(p);
@@ -656,7 +656,7 @@ void TestDemarrage::dossierInutilisable()
 
     InstanceUniqueReelle instance;
     Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, e.pt.dossiers, e.pt.shell,
-                  e.pt.son,       e.pt.infos,   instance,      e.pt.icone};
+                  e.pt.son,       e.pt.infos,   instance,      e.pt.icone,    e.pt.notifications};
     Programme p(pf);
     QCOMPARE(chargeProgramme(p), IssueChargement::Pret);
     QVERIFY(p.ecritures.lectureSeule());
@@ -707,7 +707,7 @@ void TestDemarrage::verrouDUneAutreCopie()
     }
     InstanceUniqueReelle seconde;
     Plateforme pf{e.pt.dialogues, e.pt.horloge, e.pt.regional, e.pt.dossiers, e.pt.shell,
-                  e.pt.son,       e.pt.infos,   seconde,       e.pt.icone};
+                  e.pt.son,       e.pt.infos,   seconde,       e.pt.icone,    e.pt.notifications};
     Programme p(pf);
     QCOMPARE(chargeProgramme(p), vivante ? IssueChargement::DejaOuvert : IssueChargement::Pret);
     dechargeProgramme(p);

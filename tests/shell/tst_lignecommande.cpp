@@ -52,7 +52,7 @@ struct Banc
     {
         sortie.clear();
         erreurs.clear();
-        LigneCommande ligne({pt.dossiers, pt.regional, pt.horloge, pt.dialogues});
+        LigneCommande ligne({pt.dossiers, pt.regional, pt.horloge, pt.dialogues, {}});
         return ligne.lance(QStringList{QStringLiteral("nuvaldo")} + arguments, sortie, erreurs);
     }
 
@@ -61,6 +61,26 @@ struct Banc
     QString sortie;
     QString erreurs;
 };
+
+// The program as installed, run in `tmp` with no display on a data folder
+// whose reminder file holds `octets`; false when the file could not be made.
+bool installe(QProcess& p, const QTemporaryDir& tmp, const QByteArray& octets)
+{
+    const QString donnees = tmp.path() + QStringLiteral("/Nuvaldo/");
+    QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
+    if (!QDir().mkpath(donnees) || !f.open(QIODevice::WriteOnly) ||
+        f.write(octets) != octets.size())
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(nom));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(tmp.path());
+    return true;
+}
 
 } // namespace
 
@@ -80,6 +100,7 @@ private slots:
     void fichierIllisible();
     void commeLaListe();
     void programme();
+    void calendrier();
 };
 
 void TestLigneCommande::fenetre_data()
@@ -134,6 +155,14 @@ void TestLigneCommande::mauvaisArguments_data()
         << QStringList{"--today", "demain"} << "Argument inattendu : demain";
     QTest::newRow("deux listes") << QStringList{"--today", "--next", "3"}
                                  << "--today et --next ne vont pas ensemble.";
+    QTest::newRow("calendrier sans fichier")
+        << QStringList{"--export-ics"} << "Il manque une valeur après --export-ics";
+    QTest::newRow("calendrier au nom vide")
+        << QStringList{"--export-ics="} << "Il manque une valeur après --export-ics";
+    const QString seul = QStringLiteral("--export-ics ne va pas avec --today, --next ou --date.");
+    QTest::newRow("calendrier et liste") << QStringList{"--export-ics", "-", "--next", "8"} << seul;
+    QTest::newRow("calendrier et date")
+        << QStringList{"--export-ics", "r.ics", "--date", "2026-07-14"} << seul;
 }
 
 void TestLigneCommande::mauvaisArguments()
@@ -294,22 +323,9 @@ void TestLigneCommande::programme()
 {
     QTemporaryDir tmp;
     const QString donnees = tmp.path() + QStringLiteral("/Nuvaldo/");
-    QDir().mkpath(donnees);
     const QByteArray avant = fixture(QStringLiteral("store/desordre.nvd"));
-    {
-        QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(avant);
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(nom));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), tmp.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.path() + QStringLiteral("/config"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-
     QProcess p;
-    p.setProcessEnvironment(env);
+    QVERIFY(installe(p, tmp, avant));
     p.start(QStringLiteral(NUVALDO_PROGRAMME), {"--next", "8", "--date", "2026-07-10"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -331,6 +347,60 @@ void TestLigneCommande::programme()
     const QByteArray erreur = p.readAllStandardError();
     QVERIFY2(erreur.startsWith("nuvaldo: ") && erreur.endsWith('\n') && erreur.count('\n') == 1,
              erreur.constData());
+}
+
+// The program writes every reminder as a calendar to a file or to standard
+// output, without a window, a lock or a change in the data folder; a file
+// it cannot write is one line and status 1.
+void TestLigneCommande::calendrier()
+{
+    QTemporaryDir tmp;
+    const QString donnees = tmp.path() + QStringLiteral("/Nuvaldo/");
+    const QByteArray avant = fixture(QStringLiteral("shell/annee.nvd"));
+    QProcess p;
+    QVERIFY(installe(p, tmp, avant));
+    const auto sansHorodatage = [](const QByteArray& ics) {
+        QByteArrayList lignes = ics.split('\n');
+        lignes.removeIf([](const QByteArray& l) { return l.startsWith("DTSTAMP:"); });
+        return lignes.join('\n');
+    };
+
+    p.start(QStringLiteral(NUVALDO_PROGRAMME), {"--export-ics", "-"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardError().isEmpty());
+    const QByteArray sortie = p.readAllStandardOutput();
+    QVERIFY2(sortie.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"), sortie.constData());
+    QVERIFY(sortie.endsWith("END:VCALENDAR\r\n"));
+    // The eleven lines of the file, the accent as typed.
+    QCOMPARE(sortie.count("BEGIN:VEVENT\r\n"), 11);
+    QVERIFY(sortie.contains("SUMMARY:R\xc3\xa9veillon\r\n"));
+    QVERIFY(sortie.contains("SUMMARY:Jour de l'an\r\n"));
+
+    p.start(QStringLiteral(NUVALDO_PROGRAMME), {"--export-ics", "rappels.ics"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    QFile ics(tmp.path() + QStringLiteral("/rappels.ics"));
+    QVERIFY(ics.open(QIODevice::ReadOnly));
+    QCOMPARE(sansHorodatage(ics.readAll()), sansHorodatage(sortie));
+
+    // The data folder as it was: no lock, no copy, the file byte for byte.
+    QCOMPARE(QDir(donnees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("NUVALDO.NVD")});
+    QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), avant);
+
+    p.start(QStringLiteral(NUVALDO_PROGRAMME),
+            {"--export-ics", tmp.path() + QStringLiteral("/absent/rappels.ics")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    const QByteArray erreur = p.readAllStandardError();
+    QVERIFY2(erreur.startsWith("nuvaldo: ") && erreur.endsWith('\n') && erreur.count('\n') == 1,
+             erreur.constData());
+    QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/absent")));
 }
 
 QTEST_GUILESS_MAIN(TestLigneCommande)

@@ -80,3 +80,9 @@ void ConfigPrincipale::rechargeFenetres()
 {
     fenetre_.rechargeFenetres();
 }
+
+void ConfigPrincipale::annonceNouveautes()
+{
+    p_.jourAnnonce = QDate();
+    fenetre_.annonceDuJour();
+}

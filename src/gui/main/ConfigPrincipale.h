@@ -31,6 +31,7 @@ public:
 
     void montreOption(int numero) override;
     void rechargeFenetres() override;
+    void annonceNouveautes() override;
 
 private:
     Programme& p_;

@@ -27,6 +27,7 @@
 #include "gui/widgets/PaletteApparence.h"
 #include "gui/widgets/SuiviCadre.h"
 #include "gui/widgets/Twips.h"
+#include "shell/AnnonceDuJour.h"
 #include "shell/Demarrage.h"
 #include "shell/FichiersDonnees.h"
 #include "shell/Minuterie.h"
@@ -36,6 +37,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/IconeNotification.h"
+#include "platform/Notifications.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -101,6 +103,9 @@ frmMain::frmMain(Programme& programme, QWidget* parent)
     connecteControles();
     alarme_ = std::make_unique<AlarmePrincipale>(p_, *this, *ui_);
     p_.sauvegardeAutomatique = [this] { Sauvegarde::sauvegardeAuto(p_); };
+    // A notification, or the icon's message in its place, brings the window back.
+    p_.plateforme.notifications.actionChoisie = [this] { montreFenetre(); };
+    connect(&p_.plateforme.icone, &IconeNotification::messageClique, this, &frmMain::montreFenetre);
     // The window sees the keys before its controls.
     qApp->installEventFilter(this);
 }
@@ -109,6 +114,7 @@ frmMain::~frmMain()
 {
     // The import window first, while every piece it may call is there.
     import_.reset();
+    p_.plateforme.notifications.actionChoisie = nullptr;
 }
 
 void frmMain::connecteControles()
@@ -191,6 +197,8 @@ void frmMain::remplitFenetre()
     // After a reload: the alarm timer started again when an alarm is set.
     if (p_.rechargementEnCours)
         alarme_->relance();
+    // At start and at each day change, once the window stands filled.
+    QTimer::singleShot(0, this, [this, rappels] { annonce(rappels); });
 }
 
 void frmMain::disposeSaint()
@@ -234,6 +242,18 @@ void frmMain::afficheDateTitre()
     p_.dateDuJour = p_.plateforme.horloge.aujourdhui();
     ui_->etiDate->setText(
         FichiersDonnees::texteDateTitre(p_.dateDuJour, p_.locale, p_.langue.estFrancais));
+}
+
+void frmMain::annonceDuJour()
+{
+    annonce(p_.nbRappels() > 0 ? navigation_->litRappels() : QList<Rappel>());
+}
+
+void frmMain::annonce(const QList<Rappel>& rappels)
+{
+    annonceLaJournee(p_, rappels, [this](const QString& titre, const QString& corps) {
+        return p_.plateforme.icone.afficheMessage(titre, corps);
+    });
 }
 
 void frmMain::placeFenetre()

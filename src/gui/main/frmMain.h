@@ -83,6 +83,8 @@ public:
     void afficheTrayIcone();
 
     void afficheDateTitre();
+    // Today's notification (and the days missed), once a day.
+    void annonceDuJour();
     void peintApparence();
     void placeFenetre();
 
@@ -124,6 +126,8 @@ private slots:
 
 private:
     void remplitFenetre();
+    // `rappels`: the reminder file as the window was just filled from it.
+    void annonce(const QList<Rappel>& rappels);
     void connecteControles();
     // The inside made what the outside measures leave once the frame is
     // known, the controls laid out in it, the window put in its place.

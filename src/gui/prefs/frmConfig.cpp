@@ -11,18 +11,21 @@
 #include "platform/Dossiers.h"
 #include "prefs/HoteConfig.h"
 #include "prefs/Preferences.h"
+#include "prefs/Reglages.h"
 #include "shell/Programme.h"
 #include "ui_frmConfig.h"
 
 #include <QCheckBox>
 #include <QCollator>
 #include <QScreen>
+#include <QSpinBox>
 
 #include <algorithm>
 
 namespace {
 constexpr int kLargeur = 5145;
-constexpr int kHauteur = 4440;
+// Three rows below the options for the notifications and the ages.
+constexpr int kHauteur = 5520;
 constexpr int kBordDroit = 60;
 
 // The names in the order a sorted list shows them.
@@ -43,11 +46,19 @@ frmConfig::frmConfig(Programme& programme, HoteConfig& hote, QWidget* parent)
     for (int option : Configuration::kOptionsCochables)
         connect(chkOpt(option), &QCheckBox::clicked, this,
                 [this, option] { chkOpt_Click(option); });
+    const auto regleOK = [this] {
+        if (!p_.evenementsSuspendus)
+            ui_->cmdOK->setEnabled(Configuration::isModifConfig(ouverture_, etatActuel()));
+    };
+    for (QCheckBox* c : {ui_->chkNotifications, ui_->chkAges})
+        connect(c, &QCheckBox::clicked, this, regleOK);
+    connect(ui_->spinAvance, &QSpinBox::valueChanged, this, regleOK);
     for (QComboBox* liste : {ui_->combApparence, ui_->combLangue})
-        connect(liste, &QComboBox::currentIndexChanged, this, [this] {
-            if (!p_.evenementsSuspendus)
-                ui_->cmdOK->setEnabled(Configuration::isModifConfig(ouverture_, etatActuel()));
-        });
+        connect(liste, &QComboBox::currentIndexChanged, this, regleOK);
+    connect(ui_->chkNotifications, &QCheckBox::toggled, this, [this](bool actif) {
+        ui_->etiAvance->setEnabled(actif);
+        ui_->spinAvance->setEnabled(actif);
+    });
     connect(ui_->cmdDemarrage, &QPushButton::clicked, this, &frmConfig::cmdDemarrage_Click);
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmConfig::accept);
     connect(ui_->cmdAnnule, &QPushButton::clicked, this, &frmConfig::reject);
@@ -77,6 +88,22 @@ void frmConfig::remplit()
         // Transparent, on the window's skin colour.
         c->setAutoFillBackground(false);
     }
+    Configuration::EtatConfig reglages;
+    Configuration::etatDepuisReglages(reglages, p_.reglages);
+    ui_->chkNotifications->setText(m(u"Nuvaldo/203"));
+    ui_->chkNotifications->setChecked(reglages.notifications);
+    ui_->etiAvance->setText(m(u"Nuvaldo/204"));
+    ui_->spinAvance->setAccessibleName(m(u"Nuvaldo/204"));
+    ui_->spinAvance->setRange(0, Reglages::kAvanceMaxi);
+    // 0 reads as "off" in the box.
+    ui_->spinAvance->setSpecialValueText(m(u"Nuvaldo/208"));
+    ui_->spinAvance->setValue(reglages.joursAvance);
+    ui_->etiAvance->setEnabled(reglages.notifications);
+    ui_->spinAvance->setEnabled(reglages.notifications);
+    ui_->chkAges->setText(m(u"Nuvaldo/207"));
+    ui_->chkAges->setChecked(reglages.ages);
+    for (QCheckBox* c : {ui_->chkNotifications, ui_->chkAges})
+        c->setAutoFillBackground(false);
     ui_->cmdDemarrage->setText(m(u"Config/17"));
     ui_->etiApparence->setText(m(u"Base/6") + QStringLiteral(" : "));
     ui_->etiLangue->setText(m(u"Base/7") + QStringLiteral(" : "));
@@ -120,6 +147,9 @@ Configuration::EtatConfig frmConfig::etatActuel() const
         e.cases.insert(option, chkOpt(option)->isChecked());
     e.apparence = ui_->combApparence->currentText();
     e.langue = ui_->combLangue->currentText();
+    e.notifications = ui_->chkNotifications->isChecked();
+    e.joursAvance = ui_->spinAvance->value();
+    e.ages = ui_->chkAges->isChecked();
     return e;
 }
 
@@ -163,14 +193,18 @@ void frmConfig::accept()
     const Configuration::IssueConfig issue = Configuration::enregistreConfig(
         p_.prefs, p_.options, p_.langue, {ouverture_, choix, p_.messages.nomsApparences, langues_},
         p_.chemins, p_.plateforme.dialogues, p_.messages);
+    const Configuration::IssueReglages reglages =
+        Configuration::enregistreReglages(p_.reglages, ouverture_, choix);
     QDialog::accept();
     hote_.fenetrePrincipaleRendue();
-    if (issue.recharger) {
+    if (issue.recharger || reglages.ages) {
         hote_.rechargeFenetres();
-        return;
+    } else {
+        for (int option : issue.optionsEnregistrees)
+            hote_.montreOption(option);
     }
-    for (int option : issue.optionsEnregistrees)
-        hote_.montreOption(option);
+    if (reglages.annonces)
+        hote_.annonceNouveautes();
 }
 
 void frmConfig::reject()

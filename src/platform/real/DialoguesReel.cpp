@@ -71,6 +71,8 @@ void DialoguesReel::message(const QString& texte, const QString& titre, Icone i)
 {
     const Ouverture ouverte(*this);
     QMessageBox boite(icone(i), titreOuAppli(titre), texte, QMessageBox::Ok, demandeur());
+    // Texts carry reminders and file names as typed, never markup.
+    boite.setTextFormat(Qt::PlainText);
     boite.exec();
 }
 
@@ -81,5 +83,6 @@ bool DialoguesReel::question(const QString& texte, const QString& titre, Icone i
                       demandeur());
     boite.setDefaultButton(ouiParDefaut ? QMessageBox::Yes : QMessageBox::No);
     boite.setEscapeButton(QMessageBox::No);
+    boite.setTextFormat(Qt::PlainText);
     return boite.exec() == QMessageBox::Yes;
 }

@@ -18,6 +18,7 @@ IconeNotificationReelle::IconeNotificationReelle(QObject* parent)
         else if (r == QSystemTrayIcon::Context)
             Q_EMIT clicDroit();
     });
+    connect(icone_, &QSystemTrayIcon::messageClicked, this, &IconeNotification::messageClique);
     // The icon lives in a StatusNotifier host when one is on the session
     // bus, else in an XEmbed tray: either can go away while the program runs.
     auto* veilleur = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
@@ -64,4 +65,12 @@ bool IconeNotificationReelle::estAffichee() const
 void IconeNotificationReelle::definitMenu(QMenu* menu)
 {
     icone_->setContextMenu(menu);
+}
+
+bool IconeNotificationReelle::afficheMessage(const QString& titre, const QString& texte)
+{
+    if (!icone_->isVisible() || !QSystemTrayIcon::supportsMessages())
+        return false;
+    icone_->showMessage(titre, texte, icone_->icon());
+    return true;
 }

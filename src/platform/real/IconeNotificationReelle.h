@@ -18,6 +18,7 @@ public:
     void retire() override;
     bool estAffichee() const override;
     void definitMenu(QMenu* menu) override;
+    bool afficheMessage(const QString& titre, const QString& texte) override;
 
 private slots:
     void verifieZone();

@@ -30,7 +30,7 @@ NotificationsReelles::NotificationsReelles(QString icone, QObject* parent)
 {
 }
 
-bool NotificationsReelles::notifie(const QString& titre, const QString& corps)
+bool NotificationsReelles::notifie(Sorte sorte, const QString& titre, const QString& corps)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -49,17 +49,17 @@ bool NotificationsReelles::notifie(const QString& titre, const QString& corps)
     const QString nomAppli = QCoreApplication::applicationName();
     QVariantMap indices;
     indices.insert(QStringLiteral("desktop-entry"), icone_);
-    message << nomAppli << id_ << icone_ << titre << texte << QStringList{kAction, nomAppli}
-            << indices << qint32(-1);
+    message << nomAppli << ids_.value(sorte) << icone_ << titre << texte
+            << QStringList{kAction, nomAppli} << indices << qint32(-1);
     const QDBusReply<uint> reponse = bus.call(message, QDBus::Block, kAttenteMs);
     if (!reponse.isValid())
         return false;
-    id_ = reponse.value();
+    ids_.insert(sorte, reponse.value());
     return true;
 }
 
 void NotificationsReelles::actionInvoquee(uint id, const QString& cle)
 {
-    if (id == id_ && cle == kAction && actionChoisie)
+    if (ids_.values().contains(id) && cle == kAction && actionChoisie)
         actionChoisie();
 }

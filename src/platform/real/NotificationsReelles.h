@@ -5,6 +5,7 @@
 
 #include "platform/Notifications.h"
 
+#include <QMap>
 #include <QObject>
 
 // org.freedesktop.Notifications on the session bus.
@@ -15,14 +16,14 @@ public:
     // `icone`: the program's icon name in the desktop's theme.
     explicit NotificationsReelles(QString icone, QObject* parent = nullptr);
 
-    bool notifie(const QString& titre, const QString& corps) override;
+    bool notifie(Sorte sorte, const QString& titre, const QString& corps) override;
 
 private slots:
     void actionInvoquee(uint id, const QString& cle);
 
 private:
     QString icone_;
-    // The last notification shown, which the next one replaces.
-    uint id_ = 0;
+    // The last notification of each kind, which the next one replaces.
+    QMap<Sorte, uint> ids_;
     bool ecoute_ = false;
 };

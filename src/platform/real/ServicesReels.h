@@ -8,6 +8,7 @@
 #include "platform/real/IconeNotificationReelle.h"
 #include "platform/real/InfosSystemeReel.h"
 #include "platform/real/InstanceUniqueReelle.h"
+#include "platform/real/NotificationsReelles.h"
 #include "platform/real/RegionalReel.h"
 #include "platform/real/ShellReel.h"
 #include "platform/real/SonReel.h"
@@ -18,7 +19,8 @@ struct ServicesReels
 {
     Plateforme plateforme(Dialogues& dialogues, Horloge& horloge)
     {
-        return {dialogues, horloge, regional, dossiers, shell, son, infos, instance, icone};
+        return {dialogues, horloge, regional, dossiers, shell,
+                son,       infos,   instance, icone,    notifications};
     }
 
     RegionalReel regional;
@@ -28,4 +30,6 @@ struct ServicesReels
     InfosSystemeReel infos;
     InstanceUniqueReelle instance;
     IconeNotificationReelle icone;
+    // Named as the desktop entry and the icon theme know the program.
+    NotificationsReelles notifications{QStringLiteral("nuvaldo")};
 };

@@ -5,6 +5,8 @@
 
 #include "platform/IconeNotification.h"
 
+#include <QStringList>
+
 class IconeNotificationTest : public IconeNotification
 {
     Q_OBJECT
@@ -21,10 +23,20 @@ public:
     void retire() override { affichee = false; }
     bool estAffichee() const override { return affichee; }
     void definitMenu(QMenu* m) override { menu = m; }
+    bool afficheMessage(const QString& titre, const QString& texte) override
+    {
+        if (!affichee || !avecMessages)
+            return false;
+        messages.append(titre + u'|' + texte);
+        return true;
+    }
 
     bool disponible = true;
     bool affichee = false;
     QString infobulle;
     QMenu* menu = nullptr;
     int ajouts = 0;
+    bool avecMessages = true;
+    // "title|text" of each message shown.
+    QStringList messages;
 };

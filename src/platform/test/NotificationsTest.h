@@ -14,15 +14,16 @@ class NotificationsTest : public Notifications
 public:
     struct Notification
     {
+        Sorte sorte;
         QString titre;
         QString corps;
     };
 
-    bool notifie(const QString& titre, const QString& corps) override
+    bool notifie(Sorte sorte, const QString& titre, const QString& corps) override
     {
         if (!serveur)
             return false;
-        montrees.append({titre, corps});
+        montrees.append({sorte, titre, corps});
         return true;
     }
 

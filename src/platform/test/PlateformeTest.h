@@ -10,6 +10,7 @@
 #include "platform/test/IconeNotificationTest.h"
 #include "platform/test/InfosSystemeTest.h"
 #include "platform/test/InstanceUniqueTest.h"
+#include "platform/test/NotificationsTest.h"
 #include "platform/test/RegionalTest.h"
 #include "platform/test/ShellTest.h"
 #include "platform/test/SonTest.h"
@@ -25,7 +26,8 @@ struct PlateformeTest
 
     Plateforme plateforme()
     {
-        return {dialogues, horloge, regional, dossiers, shell, son, infos, instance, icone};
+        return {dialogues, horloge, regional, dossiers, shell,
+                son,       infos,   instance, icone,    notifications};
     }
 
     DialoguesTest dialogues;
@@ -37,4 +39,5 @@ struct PlateformeTest
     InfosSystemeTest infos;
     InstanceUniqueTest instance;
     IconeNotificationTest icone;
+    NotificationsTest notifications;
 };

@@ -32,9 +32,15 @@ inline frmAide* aideOuverte()
 // The real main window on a private data folder, at a set date, in French.
 struct EssaiFenetre
 {
+    // `notifications`, when given, serves in place of the scripted ones.
     explicit EssaiFenetre(const QDateTime& maintenant,
-                          const QLocale& locale = QLocale(QLocale::French, QLocale::France))
-        : pt(QStringLiteral(NUVALDO_DATA_DIR "/"), tmp.path() + u'/'), pf(pt.plateforme())
+                          const QLocale& locale = QLocale(QLocale::French, QLocale::France),
+                          Notifications* notifications = nullptr)
+        : pt(QStringLiteral(NUVALDO_DATA_DIR "/"), tmp.path() + u'/'),
+          pf(notifications
+                 ? Plateforme{pt.dialogues, pt.horloge, pt.regional, pt.dossiers, pt.shell, pt.son,
+                              pt.infos, pt.instance, pt.icone, *notifications}
+                 : pt.plateforme())
     {
         pt.regional.regle(locale);
         pt.horloge.regle(maintenant);

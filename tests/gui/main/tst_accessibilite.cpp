@@ -255,12 +255,14 @@ void TestAccessibilite::boitesDeMessage_data()
     QTest::newRow("question") << true;
 }
 
-// The program's message boxes, as the desktop shows them.
+// The program's message boxes, as the desktop shows them; a reminder's text
+// in them is shown as typed, never read as markup.
 void TestAccessibilite::boitesDeMessage()
 {
     QFETCH(bool, question);
     DialoguesReel dialogues;
     QStringList sansNom;
+    QString lu;
     bool vue = false;
     QTimer::singleShot(0, this, [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -268,15 +270,18 @@ void TestAccessibilite::boitesDeMessage()
             return;
         vue = true;
         sansNom = controlesSansNom(*boite);
+        if (const auto* l = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            lu = l->textFormat() == Qt::PlainText ? l->text() : QString();
         QTest::keyClick(boite, Qt::Key_Escape);
     });
-    const QString texte = QStringLiteral("Effacer ce rappel ?");
+    const QString texte = QStringLiteral("Effacer <b>ce</b> rappel & le suivant ?");
     if (question)
         QVERIFY(!dialogues.question(texte, QString(), Dialogues::Icone::Question, true));
     else
         dialogues.message(texte, QString(), Dialogues::Icone::Information);
     QVERIFY(vue);
     QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(u' ')));
+    QCOMPARE(lu, texte);
 }
 
 void TestAccessibilite::nomsSuiventLaLangue_data()

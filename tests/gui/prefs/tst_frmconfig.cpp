@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 
 namespace {
 
@@ -64,6 +65,9 @@ private slots:
     void langueAnglaise();
     void demarrageAutomatique();
     void nomsAccessibles();
+    void notificationsEtAvance();
+    void notificationsCoupees();
+    void agesAussitot();
     void captures_data();
     void captures();
 };
@@ -316,6 +320,96 @@ void TestFrmConfig::nomsAccessibles()
     QVERIFY(f);
     QCOMPARE(controlesSansNom(f), QStringList());
     f->close();
+}
+
+// The boxes of the notifications follow the window's rules: OK enabled only
+// while something differs, stored on OK, and at once in effect: the warnings
+// of the coming days arrive without waiting for tomorrow.
+void TestFrmConfig::notificationsEtAvance()
+{
+    EssaiFenetre e(EssaiFenetre::le(2026, 7, 13));
+    e.ecritRappels({"13/07 - Treize", "15/07 - Quinze"});
+    QVERIFY(e.demarre());
+    QTRY_COMPARE(e.pt.notifications.montrees.size(), 1);
+    QCOMPARE(e.pt.notifications.montrees.at(0).corps, QStringLiteral("Treize"));
+    frmConfig* f = ouvre(e);
+    QVERIFY(f);
+    auto* notifications = w<QCheckBox>(f, "chkNotifications");
+    auto* avance = w<QSpinBox>(f, "spinAvance");
+    auto* ok = w<QPushButton>(f, "cmdOK");
+    QCOMPARE(notifications->text(), QStringLiteral("Notifications sur le bureau"));
+    QVERIFY(notifications->isChecked());
+    QCOMPARE(avance->value(), 0);
+    QCOMPARE(avance->text(), QStringLiteral("non"));
+    QCOMPARE(avance->maximum(), 30);
+    // Off, the warning means nothing and waits.
+    QTest::mouseClick(notifications, Qt::LeftButton);
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!avance->isEnabled());
+    QTest::mouseClick(notifications, Qt::LeftButton);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(avance->isEnabled());
+    avance->setValue(2);
+    QVERIFY(ok->isEnabled());
+    avance->setValue(0);
+    QVERIFY(!ok->isEnabled());
+    avance->setValue(2);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!configOuverte());
+    QCOMPARE(e.programme->reglages.joursAvance(), 2);
+    // Today's reminder was said already: only the warning comes.
+    QTRY_COMPARE(e.pt.notifications.montrees.size(), 2);
+    QCOMPARE(e.pt.notifications.montrees.at(1).corps,
+             QStringLiteral("Bientôt :\nMercredi 15 juillet 2026 : Quinze (dans 2 jours)"));
+    f = ouvre(e);
+    QVERIFY(f);
+    QCOMPARE(w<QSpinBox>(f, "spinAvance")->value(), 2);
+    f->close();
+}
+
+void TestFrmConfig::notificationsCoupees()
+{
+    EssaiFenetre e(EssaiFenetre::le(2026, 7, 13, 23, 59));
+    e.ecritRappels({"14/07 - Quatorze"});
+    QVERIFY(e.demarre());
+    frmConfig* f = ouvre(e);
+    QVERIFY(f);
+    QTest::mouseClick(w<QCheckBox>(f, "chkNotifications"), Qt::LeftButton);
+    QTest::mouseClick(w<QPushButton>(f, "cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!configOuverte());
+    QVERIFY(!e.programme->reglages.notifications());
+    // Nothing at the day change, though the window shows the day's reminder.
+    e.pt.horloge.regle(EssaiFenetre::le(2026, 7, 14, 0, 0).addSecs(30));
+    e.fenetre->tic();
+    QTRY_COMPARE(e.texte("etiDate"), QStringLiteral("Mardi 14 juillet 2026"));
+    QTest::qWait(50);
+    QVERIFY(e.pt.notifications.montrees.isEmpty());
+    QVERIFY(e.pt.icone.messages.isEmpty());
+    QCOMPARE(e.texte("etiRappel"), QStringLiteral("Quatorze"));
+}
+
+// Ages switched off show the year as typed at once, on the window and in the
+// 8-day list, and the file keeps it.
+void TestFrmConfig::agesAussitot()
+{
+    EssaiFenetre e(EssaiFenetre::le(2026, 3, 5));
+    e.ecritRappels({"05/03 - Anniversaire de Léa (1985)"});
+    QVERIFY(e.demarre());
+    QCOMPARE(e.texte("etiRappel"), QStringLiteral("Anniversaire de Léa (41 ans)"));
+    frmConfig* f = ouvre(e);
+    QVERIFY(f);
+    auto* ages = w<QCheckBox>(f, "chkAges");
+    QCOMPARE(ages->text(), QStringLiteral("Afficher l'âge des anniversaires"));
+    QVERIFY(ages->isChecked());
+    QTest::mouseClick(ages, Qt::LeftButton);
+    QVERIFY(w<QPushButton>(f, "cmdOK")->isEnabled());
+    QTest::mouseClick(w<QPushButton>(f, "cmdOK"), Qt::LeftButton);
+    QTRY_VERIFY(!configOuverte());
+    QVERIFY(!e.programme->reglages.ages());
+    QTRY_COMPARE(e.texte("etiRappel"), QStringLiteral("Anniversaire de Léa (1985)"));
+    QVERIFY(e.octets(QStringLiteral("NUVALDO.NVD")).contains("(1985)"));
+    // One notification for the day, not one more for the reload.
+    QCOMPARE(e.pt.notifications.montrees.size(), 1);
 }
 
 void TestFrmConfig::captures_data()
