@@ -11,7 +11,9 @@
 
 namespace {
 
-const QString kIcone = QStringLiteral("org.example.nuvaldo");
+// As the program names them: its icon in the theme, its desktop entry.
+const QString kIcone = QStringLiteral("nuvaldo");
+const QString kEntree = QStringLiteral("org.example.nuvaldo");
 // As the program keeps it, sorted.
 const QStringList kFichier{"14/07 - <b>Fête</b> & feu d'artifice", "14/07 - Zoé", "16/07 - Seize"};
 
@@ -63,6 +65,7 @@ void TestNotificationsBureau::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QSKIP("no private session bus");
+    QGuiApplication::setDesktopFileName(kEntree);
 }
 
 void TestNotificationsBureau::auDemarrageUneFoisParJour()
@@ -76,6 +79,7 @@ void TestNotificationsBureau::auDemarrageUneFoisParJour()
     QCOMPARE(titreCorps(champs),
              (QStringList{"Mardi 14 juillet 2026", "<b>Fête</b> & feu d'artifice|Zoé"}));
     QCOMPARE(champs.value(2), kIcone);
+    QCOMPARE(champs.value(6), kEntree);
     // One action, the default one, which shows the window.
     QVERIFY(champs.value(5).startsWith(u"default,"));
 

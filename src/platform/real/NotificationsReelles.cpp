@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QGuiApplication>
 #include <QVariantMap>
 
 namespace {
@@ -48,7 +49,9 @@ bool NotificationsReelles::notifie(Sorte sorte, const QString& titre, const QStr
     QDBusMessage message = appel(QStringLiteral("Notify"));
     const QString nomAppli = QCoreApplication::applicationName();
     QVariantMap indices;
-    indices.insert(QStringLiteral("desktop-entry"), icone_);
+    // The desktop entry names the program to the server, the icon draws it.
+    const QString entree = QGuiApplication::desktopFileName();
+    indices.insert(QStringLiteral("desktop-entry"), entree.isEmpty() ? icone_ : entree);
     message << nomAppli << ids_.value(sorte) << icone_ << titre << texte
             << QStringList{kAction, nomAppli} << indices << qint32(-1);
     const QDBusReply<uint> reponse = bus.call(message, QDBus::Block, kAttenteMs);

@@ -13,7 +13,8 @@ class NotificationsReelles : public QObject, public Notifications
 {
     Q_OBJECT
 public:
-    // `icone`: the program's icon name in the desktop's theme.
+    // `icone`: the program's icon name in the desktop's theme; it names the
+    // desktop entry too when the application has no desktop file name.
     explicit NotificationsReelles(QString icone, QObject* parent = nullptr);
 
     bool notifie(Sorte sorte, const QString& titre, const QString& corps) override;

@@ -30,6 +30,6 @@ struct ServicesReels
     InfosSystemeReel infos;
     InstanceUniqueReelle instance;
     IconeNotificationReelle icone;
-    // Named as the desktop entry and the icon theme know the program.
+    // The program's icon as the desktop's theme knows it.
     NotificationsReelles notifications{QStringLiteral("nuvaldo")};
 };
