@@ -382,7 +382,8 @@ void TestFrmConfig::notificationsCoupees()
     e.pt.horloge.regle(EssaiFenetre::le(2026, 7, 14, 0, 0).addSecs(30));
     e.fenetre->tic();
     QTRY_COMPARE(e.texte("etiDate"), QStringLiteral("Mardi 14 juillet 2026"));
-    QTest::qWait(50);
+    // The notification is given from the event loop, once the window is filled.
+    QCoreApplication::processEvents();
     QVERIFY(e.pt.notifications.montrees.isEmpty());
     QVERIFY(e.pt.icone.messages.isEmpty());
     QCOMPARE(e.texte("etiRappel"), QStringLiteral("Quatorze"));
