@@ -6,6 +6,7 @@
 #include "platform/test/DialoguesTest.h"
 #include "prefs/Configuration.h"
 #include "prefs/Preferences.h"
+#include "prefs/Reglages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,6 +92,8 @@ private slots:
     void langue();
     void languesInstallees_data();
     void languesInstallees();
+    void reglages_data();
+    void reglages();
 };
 
 // The ticks of a new file: every option at its first-use value.
@@ -286,6 +289,58 @@ void TestConfiguration::languesInstallees()
         trouves << l.nom;
     QCOMPARE(trouves, noms);
     QVERIFY(b.dialogues.boites.isEmpty());
+}
+
+void TestConfiguration::reglages_data()
+{
+    // Opening: notifications, days of warning, ages; then the choice.
+    QTest::addColumn<bool>("notifAvant");
+    QTest::addColumn<int>("avanceAvant");
+    QTest::addColumn<bool>("notif");
+    QTest::addColumn<int>("avance");
+    QTest::addColumn<bool>("ages");
+    QTest::addColumn<bool>("annonces");
+    QTest::newRow("rien de changé") << true << 0 << true << 0 << true << false;
+    QTest::newRow("notifications coupées") << true << 0 << false << 0 << true << false;
+    QTest::newRow("notifications remises") << false << 0 << true << 0 << true << true;
+    QTest::newRow("prévenir 3 jours avant") << true << 0 << true << 3 << true << true;
+    QTest::newRow("ne plus prévenir") << true << 3 << true << 0 << true << false;
+    QTest::newRow("prévenir, notifications coupées") << false << 0 << false << 3 << true << false;
+    QTest::newRow("âges masqués") << true << 0 << true << 0 << false << false;
+}
+
+// OK stores only what changed in the program's own settings, and says what
+// must be shown again at once.
+void TestConfiguration::reglages()
+{
+    QFETCH(bool, notifAvant);
+    QFETCH(int, avanceAvant);
+    QFETCH(bool, notif);
+    QFETCH(int, avance);
+    QFETCH(bool, ages);
+    QFETCH(bool, annonces);
+    QTemporaryDir tmp;
+    Reglages r(tmp.path() + u'/');
+    r.ecritNotifications(notifAvant);
+    r.ecritJoursAvance(avanceAvant);
+    EtatConfig ouverture;
+    etatDepuisReglages(ouverture, r);
+    QCOMPARE(ouverture.notifications, notifAvant);
+    QCOMPARE(ouverture.joursAvance, avanceAvant);
+    QVERIFY(ouverture.ages);
+    EtatConfig choix = ouverture;
+    choix.notifications = notif;
+    choix.joursAvance = avance;
+    choix.ages = ages;
+    QCOMPARE(isModifConfig(ouverture, choix),
+             notif != notifAvant || avance != avanceAvant || !ages);
+    const IssueReglages issue = enregistreReglages(r, ouverture, choix);
+    QCOMPARE(issue.annonces, annonces);
+    QCOMPARE(issue.ages, !ages);
+    const Reglages relu(tmp.path() + u'/');
+    QCOMPARE(relu.notifications(), notif);
+    QCOMPARE(relu.joursAvance(), avance);
+    QCOMPARE(relu.ages(), ages);
 }
 
 QTEST_APPLESS_MAIN(TestConfiguration)
