@@ -72,6 +72,7 @@ frmImport::frmImport(Programme& programme, HoteImport& hote, QWidget* parent)
     arbre_->setIconeDossier(QFileIconProvider().icon(QAbstractFileIconProvider::Folder));
     ui_->Dir1->setModel(arbre_);
     ui_->File1->installEventFilter(this);
+    ui_->Drive1->installEventFilter(this);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { hote_.ouvreAide(); });
@@ -125,19 +126,11 @@ void frmImport::ouvre()
     {
         const QSignalBlocker bloque(ui_->Drive1);
         ui_->Drive1->clear();
-        // A long folder is shortened in its middle to fit the box; the item
-        // keeps the whole path, shown as its tooltip.
-        QStyleOptionComboBox o;
-        o.initFrom(ui_->Drive1);
-        const int place =
-            ui_->Drive1->style()
-                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, ui_->Drive1)
-                .width();
         for (const QString& chemin : std::as_const(lieux)) {
-            ui_->Drive1->addItem(
-                ui_->Drive1->fontMetrics().elidedText(chemin, Qt::ElideMiddle, place), chemin);
+            ui_->Drive1->addItem(chemin, chemin);
             ui_->Drive1->setItemData(ui_->Drive1->count() - 1, chemin, Qt::ToolTipRole);
         }
+        raccourcitLieux();
         ui_->Drive1->setCurrentIndex(lieu);
     }
     lecteurPrecedent_ = lieu;
@@ -259,8 +252,27 @@ void frmImport::File1_Click(QListWidgetItem* item)
     hote_.sauvegardeImportee(issue.copies);
 }
 
+// A long folder is shortened in its middle to fit the box as it is laid out
+// now; the item keeps the whole path, shown as its tooltip.
+void frmImport::raccourcitLieux()
+{
+    QStyleOptionComboBox o;
+    o.initFrom(ui_->Drive1);
+    const int place =
+        ui_->Drive1->style()
+            ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, ui_->Drive1)
+            .width();
+    for (int i = 0; i < ui_->Drive1->count(); ++i)
+        ui_->Drive1->setItemText(
+            i, ui_->Drive1->fontMetrics().elidedText(ui_->Drive1->itemData(i).toString(),
+                                                     Qt::ElideMiddle, place));
+}
+
 bool frmImport::eventFilter(QObject* objet, QEvent* event)
 {
+    // The box gets its final width only once the window is laid out.
+    if (objet == ui_->Drive1 && event->type() == QEvent::Resize)
+        raccourcitLieux();
     if (objet == ui_->File1 && event->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(event)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {

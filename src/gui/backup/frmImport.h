@@ -47,6 +47,7 @@ private:
     // The tree on `lieu`, `dossier` selected in it.
     void montreDossier(const QString& lieu, const QString& dossier);
     void remplitFichiers();
+    void raccourcitLieux();
 
     Programme& p_;
     HoteImport& hote_;

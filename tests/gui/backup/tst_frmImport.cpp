@@ -10,10 +10,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 
 #include <QScopeGuard>
@@ -118,6 +121,7 @@ private slots:
     void importe();
     void nonLaisseLaFenetreOuverte();
     void autreLieu();
+    void lieuLongRaccourci();
     void lieuIllisible();
     void dossierAuNomQuiNEstPasUtf8();
     void dossierIllisible();
@@ -202,6 +206,41 @@ void TestFrmImport::autreLieu()
 
 // A place that cannot be read: the message, and the list goes back to the
 // place chosen before.
+// A folder too long for the box shows its start and its end, fitting the
+// box at whatever width the layout gives it, and keeps its whole path.
+void TestFrmImport::lieuLongRaccourci()
+{
+    QString loin;
+    Essai e([&](Essai& e) {
+        loin = e.ailleurs.path() + u'/' + QString(150, u'x') + QStringLiteral("/fin/");
+        QVERIFY(QDir().mkpath(loin));
+        e.b.pt.dossiers.lieux.append(loin);
+    });
+    QComboBox* d = e.Drive1();
+    const int i = d->findData(loin);
+    QVERIFY(i >= 0);
+    QCOMPARE(d->itemData(i, Qt::ToolTipRole).toString(), loin);
+    const auto tient = [d, i] {
+        QStyleOptionComboBox o;
+        o.initFrom(d);
+        const int place =
+            d->style()
+                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d)
+                .width();
+        return d->fontMetrics().horizontalAdvance(d->itemText(i)) <= place;
+    };
+    QVERIFY(tient());
+    QVERIFY(d->itemText(i).startsWith(e.ailleurs.path().left(4)));
+    QVERIFY(d->itemText(i).endsWith(QStringLiteral("/fin/")));
+    const qsizetype avant = d->itemText(i).size();
+    d->resize(d->width() - 30, d->height());
+    QVERIFY(tient());
+    QVERIFY(d->itemText(i).size() < avant);
+    d->resize(d->width() + 60, d->height());
+    QVERIFY(tient());
+    QVERIFY(d->itemText(i).size() > avant);
+}
+
 void TestFrmImport::lieuIllisible()
 {
     Essai e;
