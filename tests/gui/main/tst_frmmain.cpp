@@ -33,6 +33,7 @@ private slots:
     void fichierLuUneFois_data();
     void fichierLuUneFois();
     void rappelsIllisiblesDitUneFois();
+    void fenetrePeinteAvantLaSuite();
     void couleursApparence_data();
     void couleursApparence();
     void quitte_data();
@@ -184,6 +185,65 @@ void TestFrmMain::fichierLuUneFois()
     e.fenetre->rafraichitRappels();
     QVERIFY2(e.texte("etiRappel2").contains(u"Lendemain"_qs), qPrintable(e.texte("etiRappel2")));
     QCOMPARE(compte.nombre(), avant + 1);
+}
+
+namespace {
+
+// The steps of a start the user sees, in their order.
+class JournalDemarrage : public QObject
+{
+public:
+    explicit JournalDemarrage(const QWidget& fenetre) : fenetre_(fenetre)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~JournalDemarrage() override { qApp->removeEventFilter(this); }
+
+    QStringList etapes;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && objet == &fenetre_ &&
+            !etapes.contains(u"peinture"_qs))
+            etapes << u"peinture"_qs;
+        else if (event->type() == QEvent::Show && objet->inherits("frm7jours"))
+            etapes << u"huit jours"_qs;
+        return false;
+    }
+
+private:
+    const QWidget& fenetre_;
+};
+
+} // namespace
+
+// The main window is painted before the box of a busy day and the 8-day
+// list, which still come, in that order, and the day's notification after.
+void TestFrmMain::fenetrePeinteAvantLaSuite()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QStringList lignes;
+    for (int i = 1; i <= 8; ++i)
+        lignes.append(u"15/03 - Rappel numéro %1"_qs.arg(i));
+    e.ecritRappels(lignes + QStringList{"18/03 - Zoé"});
+    e.option(Option::k7Jours, 1);
+    e.programme = std::make_unique<Programme>(e.pf);
+    e.fenetre = std::make_unique<frmMain>(*e.programme);
+    JournalDemarrage journal(*e.fenetre);
+    e.pt.dialogues.pendantLaProchaine = [&journal] { journal.etapes << u"boîte"_qs; };
+    QVERIFY(e.fenetre->charge());
+    // Filled, nothing shown over it yet.
+    QVERIFY(e.texte("etiRappel").contains(u"Rappel numéro 8"_qs));
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    QVERIFY(!e.fenetre->demarrageTermine());
+    e.fenetre->show();
+    QTRY_VERIFY(e.fenetre->demarrageTermine());
+    QCOMPARE(journal.etapes, (QStringList{u"peinture"_qs, u"boîte"_qs, u"huit jours"_qs}));
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QVERIFY(e.fenetre->septJoursOuvert());
+    QTRY_COMPARE(e.pt.notifications.montrees.size(), 1);
+    QVERIFY(e.pt.notifications.montrees.at(0).corps.contains(u"Rappel numéro 8"_qs));
 }
 
 // The reminder file cannot be read at start: one box says so, in the
