@@ -40,6 +40,7 @@ private slots:
     void quitte();
     void secondeInstanceNeMontreRien();
     void dispositionComplete();
+    void imagesDeSurvol();
     void huitRappelsDuJour_data();
     void huitRappelsDuJour();
     void focusAuDemarrage_data();
@@ -350,6 +351,29 @@ bool dessinee(const QPixmap& image)
     return false;
 }
 } // namespace
+
+// Each picture's highlighted twin, drawn only when the pointer first comes
+// over it, shows then and at each later pass, and goes when it leaves.
+void TestFrmMain::imagesDeSurvol()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"15/03 - Ides", "20/06 - Été"});
+    QVERIFY(e.demarre());
+    for (const char* nom : {"imaFerie_0", "imaAlarme_0", "imaTrim_0", "imaLoupe_0", "imaMemo_0",
+                            "imaConfig_0", "imaApropos_0", "imaVeille"}) {
+        auto* icone = e.w<IconeSurvol>(nom);
+        const QImage normale = icone->pixmap().toImage();
+        for (int passage = 0; passage < 2; ++passage) {
+            QEnterEvent entree(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(icone, &entree);
+            QVERIFY2(dessinee(icone->pixmap()), nom);
+            QVERIFY2(icone->pixmap().toImage() != normale, nom);
+            QEvent sortie(QEvent::Leave);
+            QApplication::sendEvent(icone, &sortie);
+            QVERIFY2(icone->pixmap().toImage() == normale, nom);
+        }
+    }
+}
 
 void TestFrmMain::dispositionComplete()
 {
