@@ -11,6 +11,7 @@ packages=(
     qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libbenchmark-dev
     xvfb xauth imagemagick faketime xdg-utils x11-xserver-utils x11-utils openbox xdotool
+    libxdamage-dev libxfixes-dev
     pulseaudio pulseaudio-utils sox
     tzdata fonts-dejavu-core desktop-file-utils appstream dpkg-dev lintian
     trayer haskell-status-notifier-item-utils dbus-daemon libglib2.0-bin

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Nuvaldo maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: bench/main/demarrage.sh [RUNS] [COUNTS...]
-# Time from the start of the program to its main window shown on the screen,
-# whole process, with data folders of 1,000 and 10,000 reminders (by
-# default), under Xvfb without a window manager, side by side with a bare Qt
-# window (fenetre_nue) started the same way: the two alternate run by run,
-# so a busy machine slows both alike. Prints the medians, their ratio, and
-# the peak resident memory of each (median of the runs) with its ratio.
+# Usage: [NUVALDO_AVANT=<older build dir>] bench/main/demarrage.sh [RUNS] [COUNTS...]
+# Time from the start of the program's process to the first paint of its
+# main window (the first Damage report on it), with data folders of 1,000
+# and 10,000 reminders (by default), under Xvfb without a window manager on a
+# private D-Bus session, side by side with a Qt window of the same size
+# holding a few labels and a button (fenetre_texte) started the same way.
+# The runs alternate, so a busy machine slows all alike. Prints the medians,
+# their ratio, and the anonymous (RssAnon) and resident (VmRSS) memory at
+# the first paint with their ratios. NUVALDO_AVANT adds the program of an
+# older build to the same runs, for a before/after from one run.
 # Each data folder is started once first, so the runs measure an ordinary
 # start, not the first one.
+# The earlier figures measured to the window's map with the peak resident
+# memory, against a window with no text; `carte=` in the helper's output
+# still gives the map time.
 set -euo pipefail
 source "$(dirname "$0")/commun.sh" "$0" "$@"
 runs=${1:-11}
@@ -17,10 +23,15 @@ shift || true
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(1000 10000)
 exe=$build/app/nuvaldo
-helper=$build/bench/main/attente_fenetre
-nue=$build/bench/main/fenetre_nue
-[ -x "$exe" ] && [ -x "$helper" ] && [ -x "$nue" ] ||
-    cmake --build "$build" -j2 --target nuvaldo attente_fenetre fenetre_nue
+helper=$build/bench/main/premiere_peinture
+texte=$build/bench/main/fenetre_texte
+[ -x "$exe" ] && [ -x "$helper" ] && [ -x "$texte" ] ||
+    cmake --build "$build" -j2 --target nuvaldo premiere_peinture fenetre_texte
+avant=""
+if [ -n "${NUVALDO_AVANT:-}" ]; then
+    avant=$NUVALDO_AVANT/app/nuvaldo
+    [ -x "$avant" ] || { echo "no program in $NUVALDO_AVANT/app" >&2; exit 2; }
+fi
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -60,41 +71,58 @@ PY
 
 mediane() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-champ() { sed "s/.*$1=\([0-9.]*\).*/\1/" "$2"; }
+# champ NAME FILE: the median of one field of the helper's lines.
+champ() { sed "s/.*$1=\([0-9.]*\).*/\1/" "$2" | mediane; }
+
+# What is measured: a name, the title its window begins with, the program.
+noms=(programme texte)
+titres=("Nuvaldo " "Fenêtre texte")
+programmes=("$exe" "$texte")
+if [ -n "$avant" ]; then
+    noms+=(avant)
+    titres+=("Nuvaldo ")
+    programmes+=("$avant")
+fi
 
 for n in "${counts[@]}"; do
     home=$work/$n
     mkdir -p "$home/data/Nuvaldo" "$home/config" "$home/runtime"
     chmod 700 "$home/runtime"
     genere "$n" >"$home/data/Nuvaldo/NUVALDO.NVD"
-    # lance TITLE PROGRAM
+    # lance INDEX
     lance() {
         env -i PATH="$PATH" DISPLAY="$display" HOME="$home" XDG_DATA_HOME="$home/data" \
             XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
             DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
-            LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "$1" "$2"
+            LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$helper" "${titres[$1]}" "${programmes[$1]}"
     }
-    lance "Nuvaldo " "$exe" >/dev/null
-    lance "Fenêtre nue" "$nue" >/dev/null
-    : >"$work/programme"
-    : >"$work/nue"
-    for i in $(seq "$runs"); do
-        # Which one goes first changes each run.
-        if [ $((i % 2)) -eq 1 ]; then
-            lance "Nuvaldo " "$exe" >>"$work/programme"
-            lance "Fenêtre nue" "$nue" >>"$work/nue"
-        else
-            lance "Fenêtre nue" "$nue" >>"$work/nue"
-            lance "Nuvaldo " "$exe" >>"$work/programme"
-        fi
+    k=${#noms[@]}
+    for j in $(seq 0 $((k - 1))); do
+        lance "$j" >/dev/null
+        : >"$work/${noms[$j]}"
     done
-    ms=$(champ ms "$work/programme" | mediane)
-    msNue=$(champ ms "$work/nue" | mediane)
-    kio=$(champ kio "$work/programme" | mediane)
-    kioNue=$(champ kio "$work/nue" | mediane)
-    printf '%6d reminders, %d runs: start %.1f ms, bare window %.1f ms, ratio %.2f; ' \
-        "$n" "$runs" "$ms" "$msNue" "$(echo "$ms / $msNue" | bc -l)"
-    printf 'peak memory %.1f MiB, bare window %.1f MiB, ratio %.2f\n' \
-        "$(echo "$kio / 1024" | bc -l)" "$(echo "$kioNue / 1024" | bc -l)" \
-        "$(echo "$kio / $kioNue" | bc -l)"
+    for i in $(seq "$runs"); do
+        # Which one goes first turns each run.
+        for j in $(seq 0 $((k - 1))); do
+            m=$(((i + j) % k))
+            lance "$m" >>"$work/${noms[$m]}"
+        done
+    done
+    msTexte=$(champ ms "$work/texte")
+    anonTexte=$(champ anon "$work/texte")
+    rssTexte=$(champ rss "$work/texte")
+    printf '%6d reminders, %d runs; text window: first paint %.1f ms, anonymous %.1f MiB, resident %.1f MiB\n' \
+        "$n" "$runs" "$msTexte" "$(echo "$anonTexte / 1024" | bc -l)" "$(echo "$rssTexte / 1024" | bc -l)"
+    for nom in programme avant; do
+        [ -s "$work/$nom" ] || continue
+        etiquette=program
+        [ "$nom" = avant ] && etiquette=before
+        ms=$(champ ms "$work/$nom")
+        anon=$(champ anon "$work/$nom")
+        rss=$(champ rss "$work/$nom")
+        printf '    %-8s first paint %6.1f ms (%.2fx), anonymous %5.1f MiB (%.2fx), resident %5.1f MiB (%.2fx)\n' \
+            "$etiquette" "$ms" "$(echo "$ms / $msTexte" | bc -l)" \
+            "$(echo "$anon / 1024" | bc -l)" "$(echo "$anon / $anonTexte" | bc -l)" \
+            "$(echo "$rss / 1024" | bc -l)" "$(echo "$rss / $rssTexte" | bc -l)"
+    done
 done

@@ -194,7 +194,8 @@ void ecritHistorique(Programme& p)
 
 } // namespace
 
-IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre)
+IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre,
+                                FinChargement fin)
 {
     Dialogues& dialogues = p.plateforme.dialogues;
     p.chargementEnCours = true;
@@ -237,13 +238,19 @@ IssueChargement chargeProgramme(Programme& p, const std::function<void()>& rempl
     chargeRappels(p);
     if (remplitFenetre)
         remplitFenetre();
+    if (fin == FinChargement::Immediate)
+        termineChargement(p);
+    return IssueChargement::Pret;
+}
+
+void termineChargement(Programme& p)
+{
     if (p.rappels)
         p.rappels->finLectureUnique();
     p.chargementEnCours = false;
     if (!p.rechargementEnCours)
         ecritHistorique(p);
     p.rechargementEnCours = false;
-    return IssueChargement::Pret;
 }
 
 void dechargeProgramme(Programme& p)

@@ -22,9 +22,21 @@ enum class IssueChargement
     Abandon,
 };
 
+// How a start that is ready ends: at once, or when `termineChargement` is
+// called (the window is painted first, what follows comes after).
+enum class FinChargement
+{
+    Immediate,
+    Differee,
+};
+
 // `remplitFenetre` runs once the reminders are loaded, while
 // `chargementEnCours` is still set: the window shows today's state there.
-IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre = {});
+IssueChargement chargeProgramme(Programme& p, const std::function<void()>& remplitFenetre = {},
+                                FinChargement fin = FinChargement::Immediate);
+// The end of a ready start: the one reading of the reminder file closed, the
+// history written. Until then `chargementEnCours` stays set.
+void termineChargement(Programme& p);
 
 // Where the program finds its shipped files and keeps the user's.
 Chemins cheminsDuProgramme(const Dossiers& dossiers);

@@ -137,20 +137,29 @@ LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
     return {m.jour.toString(), m.mois.toString(), m.texte.toString()};
 }
 
+namespace {
+
+Rappel rappelDe(const Morceaux& m, MagasinRappels::Dates dates)
+{
+    const JourMois jm = (dates == MagasinRappels::Dates::Gardees ? m.date(garde) : m.date())
+                            .value_or(JourMois{0, 0});
+    return {qint16(jm.jour), qint16(jm.mois), m.texte.toString()};
+}
+
+} // namespace
+
 QList<Rappel> MagasinRappels::litRappels(Dates dates)
 {
+    if (dates == Dates::Normalisees && rappelsTries_)
+        return *rappelsTries_;
     QString contenu;
     QList<QStringView> lignes;
     QList<Rappel> rappels;
     if (!litLignes(contenu, lignes))
         return rappels;
     rappels.reserve(lignes.size());
-    for (const QStringView ligne : lignes) {
-        const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
-        const JourMois jm =
-            (dates == Dates::Gardees ? m.date(garde) : m.date()).value_or(JourMois{0, 0});
-        rappels.append({jm.jour, jm.mois, m.texte.toString()});
-    }
+    for (const QStringView ligne : lignes)
+        rappels.append(rappelDe(decoupe(ligne, reglages_.jourAvantMois), dates));
     return rappels;
 }
 
@@ -200,12 +209,21 @@ void MagasinRappels::ajouteLigneDeCle(QString& texte, QStringView cle) const
         .append(cle.mid(8));
 }
 
-void MagasinRappels::rempliLisRappel()
+void MagasinRappels::rempliLisRappel(bool avecRappels)
 {
     lisRappel.clear();
     lisRappel.reserve(lisABC.size());
-    for (const QString& cle : lisABC.items())
+    QList<Rappel> rappels;
+    if (avecRappels)
+        rappels.reserve(lisABC.size());
+    for (const QString& cle : lisABC.items()) {
         lisRappel.append(ligneDeCle(cle));
+        // A key is "mm/dd - text", whatever order the file's lines take.
+        if (avecRappels)
+            rappels.append(rappelDe(decoupe(cle, false), Dates::Normalisees));
+    }
+    if (avecRappels)
+        rappelsTries_ = std::move(rappels);
 }
 
 void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
@@ -256,6 +274,7 @@ void MagasinRappels::lectureSansEcriture()
 
 void MagasinRappels::finLectureUnique()
 {
+    rappelsTries_.reset();
     lectureUnique_ = false;
     listesSuiventTri_ = false;
     lecture_.reset();
@@ -273,6 +292,7 @@ void MagasinRappels::signaleLecture(const FichierTexte::Erreur& erreur, const QS
 
 bool MagasinRappels::ecrit(const QString& texte)
 {
+    rappelsTries_.reset();
     if (sansEcriture_) {
         lecture_ = Lecture{texte, false};
         return true;
@@ -493,7 +513,9 @@ bool MagasinRappels::ecritFichierRappels()
 bool MagasinRappels::chargeListesRappels()
 {
     if (std::exchange(listesSuiventTri_, false) && nbRappels > 0) {
-        rempliLisRappel();
+        // The file holds the keys just sorted: the window's first reading
+        // is made from them.
+        rempliLisRappel(true);
         return true;
     }
     lisRappel.clear();
@@ -611,6 +633,7 @@ bool MagasinRappels::effaceTousLesRappels()
     if (refuseEnLectureSeule() || !protegeFichierIllisible())
         return false;
     lecture_.reset();
+    rappelsTries_.reset();
     listesSuiventTri_ = false;
     QFile fichier(chemin());
     if (fichier.exists() && !fichier.remove()) {

@@ -129,7 +129,9 @@ private:
     QString cleNormalisee(int jour, int mois, QStringView texte) const;
     QString ligneDeCle(QStringView cle) const;
     void ajouteLigneDeCle(QString& texte, QStringView cle) const;
-    void rempliLisRappel();
+    // `avecRappels`: the reminders `litRappels` gives are made at the same
+    // time, kept while the one reading lasts.
+    void rempliLisRappel(bool avecRappels = false);
     void signale(const FichierTexte::Erreur& erreur);
     void signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier);
     bool gardeCopieDatee(bool deplacerSiIllisible);
@@ -158,6 +160,7 @@ private:
     // While reading once, the sort has just left `lisABC` as the file now
     // holds it: the next `chargeListesRappels` has nothing to read.
     bool listesSuiventTri_ = false;
+    std::optional<QList<Rappel>> rappelsTries_;
     // The last read failed and was reported: the next failures are not.
     bool echecLectureSignale_ = false;
     QString derniereCopie_;

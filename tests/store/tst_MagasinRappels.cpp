@@ -135,6 +135,8 @@ private slots:
     void effacerTout();
     void esperluetteGardee();
     void litRappels();
+    void rappelsDuDemarrage_data();
+    void rappelsDuDemarrage();
     void nomDeFichierEnMinuscules();
     void fichierIllisibleAuDemarrage();
     void fichierSpecialRefuse_data();
@@ -525,6 +527,60 @@ void TestMagasinRappels::litRappels()
     QCOMPARE(rappels[2].jour, 0);
     QCOMPARE(rappels[3].texte, u"Noël"_qs);
     QCOMPARE(rappels[3].jour, 25);
+}
+
+namespace {
+QStringList enTexte(const QList<Rappel>& rappels)
+{
+    QStringList textes;
+    for (const Rappel& r : rappels)
+        textes << QStringLiteral("%1.%2 %3").arg(r.jour).arg(r.mois).arg(r.texte);
+    return textes;
+}
+} // namespace
+
+void TestMagasinRappels::rappelsDuDemarrage_data()
+{
+    QTest::addColumn<bool>("jourAvantMois");
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QStringList>("attendus");
+    const QStringList tries{u"29.2 Léa"_qs, u"1.5 fin avril"_qs, u"1.5 Muguet"_qs,
+                            u"25.12 Noël"_qs};
+    QTest::newRow("day first, sorted")
+        << true
+        << QByteArray("29/02 - Léa\r\n31/04 - fin avril\r\n01/05 - Muguet\r\n25/12 - Noël\r\n")
+        << tries;
+    QTest::newRow("day first, unsorted")
+        << true
+        << QByteArray("25/12 - Noël\r\n01/05 - Muguet\r\n31/04 - fin avril\r\n29/02 - Léa\r\n")
+        << tries;
+    QTest::newRow("month first, unsorted")
+        << false
+        << QByteArray("12/25 - Noël\r\n04/31 - fin avril\r\n05/01 - Muguet\r\n02/29 - Léa\r\n")
+        << tries;
+}
+
+// During the one reading of a start, the reminders come from the sorted
+// keys: the same dates, made valid, and order as the file then read gives.
+void TestMagasinRappels::rappelsDuDemarrage()
+{
+    QFETCH(bool, jourAvantMois);
+    QFETCH(QByteArray, fichier);
+    QFETCH(QStringList, attendus);
+    Banc b(QStringLiteral("/"), jourAvantMois);
+    b.place(fichier);
+    b.magasin.debutLectureUnique();
+    QCOMPARE(b.demarre(), 4);
+    QCOMPARE(enTexte(b.magasin.litRappels()), attendus);
+    // As written, 31 April stays so.
+    QCOMPARE(b.magasin.litRappels(MagasinRappels::Dates::Gardees).at(1).jour, 31);
+    b.magasin.finLectureUnique();
+    QCOMPARE(enTexte(b.magasin.litRappels()), attendus);
+    // A change during the reading is read back.
+    b.magasin.debutLectureUnique();
+    QCOMPARE(b.demarre(), 4);
+    QVERIFY(b.magasin.supprimeRappel(0));
+    QCOMPARE(enTexte(b.magasin.litRappels()), attendus.mid(1));
 }
 
 void TestMagasinRappels::nomDeFichierEnMinuscules()

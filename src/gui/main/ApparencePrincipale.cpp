@@ -40,7 +40,9 @@ void imagesPrincipale(Ui::frmMain& u, const QString& dossier, qreal ratio)
         return Images::image(dossier, nom, cote, ratio);
     };
     auto paire = [&](IconeSurvol* icone, const QString& nom) {
-        icone->definitImages(image(nom), image(nom + QStringLiteral("-survol")));
+        icone->definitImages(image(nom), [dossier, nom, ratio] {
+            return Images::image(dossier, nom + QStringLiteral("-survol"), kCoteIcone, ratio);
+        });
     };
     paire(u.imaLune_0, QStringLiteral("lune"));
     paire(u.imaFerie_0, QStringLiteral("ferie"));

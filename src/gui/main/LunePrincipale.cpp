@@ -29,8 +29,9 @@ void LunePrincipale::affiche()
     const QString& dossier = p_.chemins.dossierAppli;
     const qreal ratio = fenetre_.devicePixelRatioF();
     ui_.imaLune_0->definitImages(
-        Images::image(dossier, nom, kCoteIcone, ratio),
-        Images::image(dossier, nom + QStringLiteral("-survol"), kCoteIcone, ratio));
+        Images::image(dossier, nom, kCoteIcone, ratio), [dossier, nom, ratio] {
+            return Images::image(dossier, nom + QStringLiteral("-survol"), kCoteIcone, ratio);
+        });
     ui_.imaLune_0->setToolTip(icone.infobulle);
     iconeSpeciale_ = !icone.afficherForme;
     if (icone.afficherForme) {
@@ -54,7 +55,7 @@ void LunePrincipale::montre(bool actif)
 void LunePrincipale::retire()
 {
     ui_.picLune->hide();
-    ui_.imaLune_0->definitImages({}, {});
+    ui_.imaLune_0->definitImages(QPixmap(), QPixmap());
 }
 
 void LunePrincipale::ouvre()

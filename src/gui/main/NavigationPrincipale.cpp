@@ -39,19 +39,25 @@ QList<Rappel> NavigationPrincipale::litRappels() const
     return p_.rappels ? p_.rappels->litRappels() : QList<Rappel>();
 }
 
-void NavigationPrincipale::afficheRappelsDuJour(const QList<Rappel>& rappels)
+bool NavigationPrincipale::afficheRappelsDuJour(const QList<Rappel>& rappels, bool alerteDifferee)
 {
     const ListeDuJour l =
         construitListeDuJour(rappels, p_.dateDuJour, p_.fetesAnneeCourante.changementHeure,
                              p_.fetesAnneeCourante.changementVersEte, p_.messages,
                              p_.navigation.alerteSeptVue, p_.reglages.ages());
     p_.navigation.nbLignesDuJour = l.nbLignesDuJour;
-    if (l.alerte)
-        p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),
-                                        Dialogues::Icone::Information);
+    if (l.alerte && !alerteDifferee)
+        alerteSeptRappels();
     ui_.etiRappel->setAlignment(Qt::AlignTop | (l.centre ? Qt::AlignHCenter : Qt::AlignLeft));
     ui_.etiRappel->setText(l.texte);
     memo_.regleDemarrage();
+    return l.alerte && alerteDifferee;
+}
+
+void NavigationPrincipale::alerteSeptRappels()
+{
+    p_.plateforme.dialogues.message(texteAlerteSeptRappels(p_.messages), QString(),
+                                    Dialogues::Icone::Information);
 }
 
 void NavigationPrincipale::chercheProchainRappel(const QList<Rappel>& rappels)

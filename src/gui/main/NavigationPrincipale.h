@@ -29,7 +29,10 @@ public:
                          MemoPrincipal& memo, EditionPrincipale& edition);
 
     QList<Rappel> litRappels() const;
-    void afficheRappelsDuJour(const QList<Rappel>& rappels);
+    // `alerteDifferee`: the box of a day with too many reminders is not
+    // shown here; true is returned when it is due (`alerteSeptRappels`).
+    bool afficheRappelsDuJour(const QList<Rappel>& rappels, bool alerteDifferee = false);
+    void alerteSeptRappels();
     void chercheProchainRappel(const QList<Rappel>& rappels);
     // The frame, its date line and the counter on the next reminder after today.
     void montreProchainRappel(const QList<Rappel>& rappels);

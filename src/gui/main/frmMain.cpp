@@ -45,6 +45,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The window's outside measures, its frame included (twips).
@@ -59,6 +60,8 @@ constexpr int kLignesDuJour = 9;
 constexpr qreal kTaillePoliceRappels = 9.75;
 // How often a put-off reload looks whether the last dialog has closed.
 constexpr int kAttenteRechargementMs = 100;
+// A window never exposed (hidden at once, covered) still ends its start.
+constexpr int kAttentePeintureMs = 2000;
 } // namespace
 
 frmMain::frmMain(Programme& programme, QWidget* parent)
@@ -148,10 +151,35 @@ void frmMain::connecteControles()
 
 bool frmMain::charge()
 {
-    if (chargeProgramme(p_, [this] { remplitFenetre(); }) != IssueChargement::Pret)
+    // The first start paints the window before the 8-day list, the boxes
+    // and the history; a reload shows everything at once, as before.
+    finDemarrageEnAttente_ = !peinte_ && !p_.rechargementEnCours;
+    const FinChargement fin =
+        finDemarrageEnAttente_ ? FinChargement::Differee : FinChargement::Immediate;
+    if (chargeProgramme(
+            p_, [this] { remplitFenetre(); }, fin) != IssueChargement::Pret) {
+        finDemarrageEnAttente_ = false;
         return false;
-    timDate_.start();
+    }
+    if (finDemarrageEnAttente_)
+        QTimer::singleShot(kAttentePeintureMs, this, &frmMain::termineDemarrage);
+    else
+        timDate_.start();
     return true;
+}
+
+void frmMain::termineDemarrage()
+{
+    if (!std::exchange(finDemarrageEnAttente_, false))
+        return;
+    if (std::exchange(alerteDifferee_, false))
+        navigation_->alerteSeptRappels();
+    if (std::exchange(septJoursDiffere_, false))
+        vues_->ouvreSeptJours();
+    termineChargement(p_);
+    timDate_.start();
+    QTimer::singleShot(
+        0, this, [this, rappels = std::exchange(rappelsDemarrage_, {})] { annonce(rappels); });
 }
 
 void frmMain::remplitFenetre()
@@ -176,8 +204,9 @@ void frmMain::remplitFenetre()
     // Without a reminder counted the file is not read again: one that could
     // not be read has said so once already.
     const QList<Rappel> rappels = p_.nbRappels() > 0 ? navigation_->litRappels() : QList<Rappel>();
+    const bool differe = finDemarrageEnAttente_;
     if (p_.nbRappels() > 0)
-        navigation_->afficheRappelsDuJour(rappels);
+        alerteDifferee_ = navigation_->afficheRappelsDuJour(rappels, differe);
     if (p_.options.afficherLune)
         lune_->affiche();
     if (p_.nbRappels() > 0) {
@@ -186,8 +215,12 @@ void frmMain::remplitFenetre()
         // control: Enter at start would step back a reminder.
         ui_->cmdMask->setFocus();
         ui_->etiNum->setToolTip(infobulle(p_.messages(u"Base/27")));
-        if (p_.options.afficher7Jours)
-            vues_->ouvreSeptJours();
+        if (p_.options.afficher7Jours) {
+            if (differe)
+                septJoursDiffere_ = true;
+            else
+                vues_->ouvreSeptJours();
+        }
     } else {
         etatSansRappel();
     }
@@ -198,7 +231,10 @@ void frmMain::remplitFenetre()
     if (p_.rechargementEnCours)
         alarme_->relance();
     // At start and at each day change, once the window stands filled.
-    QTimer::singleShot(0, this, [this, rappels] { annonce(rappels); });
+    if (differe)
+        rappelsDemarrage_ = rappels;
+    else
+        QTimer::singleShot(0, this, [this, rappels] { annonce(rappels); });
 }
 
 void frmMain::disposeSaint()
@@ -511,8 +547,17 @@ void frmMain::showEvent(QShowEvent* event)
     placeFenetre();
 }
 
+void frmMain::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Queued: the painted window reaches the screen before the rest is built.
+    if (!std::exchange(peinte_, true) && finDemarrageEnAttente_)
+        QMetaObject::invokeMethod(this, &frmMain::termineDemarrage, Qt::QueuedConnection);
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    finDemarrageEnAttente_ = false;
     timDate_.stop();
     attenteRechargement_.stop();
     p_.plateforme.icone.retire();

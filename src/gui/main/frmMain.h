@@ -47,6 +47,9 @@ public:
     // Runs the start-up and fills the window; false when this process must
     // end at once (another copy runs, or the user chose to stop).
     bool charge();
+    // At start, what follows the window's first paint has run too: the box
+    // of a busy day, the 8-day list, the end of the start, the notification.
+    bool demarrageTermine() const { return !finDemarrageEnAttente_; }
 
     // What the dialogs call when they hand the window back or change reminders.
     void activeFenetrePrincipale(bool actif) override;
@@ -112,6 +115,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -126,6 +130,8 @@ private slots:
 
 private:
     void remplitFenetre();
+    // The start's steps the user sees after the window, in their order.
+    void termineDemarrage();
     // `rappels`: the reminder file as the window was just filled from it.
     void annonce(const QList<Rappel>& rappels);
     void connecteControles();
@@ -144,6 +150,12 @@ private:
     // Runs while a reload waits for the dialogs to close.
     QTimer attenteRechargement_;
     bool quartDHeureEnCours_ = false;
+    bool peinte_ = false;
+    // Left for `termineDemarrage` by a start that waits for the first paint.
+    bool finDemarrageEnAttente_ = false;
+    bool alerteDifferee_ = false;
+    bool septJoursDiffere_ = false;
+    QList<Rappel> rappelsDemarrage_;
     qint64 minutesDepuisLancement_ = 0;
     QList<IconeSurvol*> icones_;
     // The pieces that answer the other subsystems' windows, the steps

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 IconeSurvol::IconeSurvol(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
@@ -25,9 +27,21 @@ bool IconeSurvol::event(QEvent* event)
 
 void IconeSurvol::definitImages(const QPixmap& normale, const QPixmap& survol)
 {
+    dessineSurvol_ = nullptr;
     normale_ = normale;
     survol_ = survol;
     setPixmap(survolee_ ? survol_ : normale_);
+}
+
+void IconeSurvol::definitImages(const QPixmap& normale, std::function<QPixmap()> dessineSurvol)
+{
+    normale_ = normale;
+    survol_ = QPixmap();
+    dessineSurvol_ = std::move(dessineSurvol);
+    if (survolee_)
+        montreSurvol();
+    else
+        setPixmap(normale_);
 }
 
 void IconeSurvol::montreNormale()
@@ -39,6 +53,8 @@ void IconeSurvol::montreNormale()
 void IconeSurvol::montreSurvol()
 {
     survolee_ = true;
+    if (dessineSurvol_)
+        survol_ = std::exchange(dessineSurvol_, nullptr)();
     setPixmap(survol_);
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <functional>
+
 // A clickable picture of the main window that shows its highlighted twin
 // while the pointer is over it.
 class IconeSurvol : public QLabel
@@ -16,6 +18,9 @@ public:
     explicit IconeSurvol(QWidget* parent = nullptr);
 
     void definitImages(const QPixmap& normale, const QPixmap& survol);
+    // The highlighted twin drawn by `dessineSurvol` when the pointer first
+    // comes over the picture: most are never hovered in a run.
+    void definitImages(const QPixmap& normale, std::function<QPixmap()> dessineSurvol);
     void montreNormale();
     void montreSurvol();
     bool survolee() const { return survolee_; }
@@ -34,5 +39,6 @@ protected:
 private:
     QPixmap normale_;
     QPixmap survol_;
+    std::function<QPixmap()> dessineSurvol_;
     bool survolee_ = false;
 };

@@ -85,7 +85,8 @@ struct EssaiFenetre
         });
     }
 
-    // Loads and shows the main window.
+    // Loads and shows the main window, and waits for what follows its
+    // first paint.
     bool demarre()
     {
         fenetre.reset();
@@ -94,7 +95,8 @@ struct EssaiFenetre
         if (!fenetre->charge())
             return false;
         fenetre->show();
-        return QTest::qWaitForWindowExposed(fenetre.get());
+        return QTest::qWaitForWindowExposed(fenetre.get()) &&
+               QTest::qWaitFor([this] { return fenetre->demarrageTermine(); });
     }
 
     template <typename T = QWidget> T* w(const char* nom) const

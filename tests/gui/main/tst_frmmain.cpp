@@ -33,12 +33,14 @@ private slots:
     void fichierLuUneFois_data();
     void fichierLuUneFois();
     void rappelsIllisiblesDitUneFois();
+    void fenetrePeinteAvantLaSuite();
     void couleursApparence_data();
     void couleursApparence();
     void quitte_data();
     void quitte();
     void secondeInstanceNeMontreRien();
     void dispositionComplete();
+    void imagesDeSurvol();
     void huitRappelsDuJour_data();
     void huitRappelsDuJour();
     void focusAuDemarrage_data();
@@ -186,6 +188,65 @@ void TestFrmMain::fichierLuUneFois()
     QCOMPARE(compte.nombre(), avant + 1);
 }
 
+namespace {
+
+// The steps of a start the user sees, in their order.
+class JournalDemarrage : public QObject
+{
+public:
+    explicit JournalDemarrage(const QWidget& fenetre) : fenetre_(fenetre)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~JournalDemarrage() override { qApp->removeEventFilter(this); }
+
+    QStringList etapes;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && objet == &fenetre_ &&
+            !etapes.contains(u"peinture"_qs))
+            etapes << u"peinture"_qs;
+        else if (event->type() == QEvent::Show && objet->inherits("frm7jours"))
+            etapes << u"huit jours"_qs;
+        return false;
+    }
+
+private:
+    const QWidget& fenetre_;
+};
+
+} // namespace
+
+// The main window is painted before the box of a busy day and the 8-day
+// list, which still come, in that order, and the day's notification after.
+void TestFrmMain::fenetrePeinteAvantLaSuite()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    QStringList lignes;
+    for (int i = 1; i <= 8; ++i)
+        lignes.append(u"15/03 - Rappel numéro %1"_qs.arg(i));
+    e.ecritRappels(lignes + QStringList{"18/03 - Zoé"});
+    e.option(Option::k7Jours, 1);
+    e.programme = std::make_unique<Programme>(e.pf);
+    e.fenetre = std::make_unique<frmMain>(*e.programme);
+    JournalDemarrage journal(*e.fenetre);
+    e.pt.dialogues.pendantLaProchaine = [&journal] { journal.etapes << u"boîte"_qs; };
+    QVERIFY(e.fenetre->charge());
+    // Filled, nothing shown over it yet.
+    QVERIFY(e.texte("etiRappel").contains(u"Rappel numéro 8"_qs));
+    QVERIFY(e.pt.dialogues.boites.isEmpty());
+    QVERIFY(!e.fenetre->demarrageTermine());
+    e.fenetre->show();
+    QTRY_VERIFY(e.fenetre->demarrageTermine());
+    QCOMPARE(journal.etapes, (QStringList{u"peinture"_qs, u"boîte"_qs, u"huit jours"_qs}));
+    QCOMPARE(e.pt.dialogues.boites.size(), 1);
+    QVERIFY(e.fenetre->septJoursOuvert());
+    QTRY_COMPARE(e.pt.notifications.montrees.size(), 1);
+    QVERIFY(e.pt.notifications.montrees.at(0).corps.contains(u"Rappel numéro 8"_qs));
+}
+
 // The reminder file cannot be read at start: one box says so, in the
 // user's language, with the folder where its copy will be kept; the empty
 // state does not read the file again.
@@ -290,6 +351,29 @@ bool dessinee(const QPixmap& image)
     return false;
 }
 } // namespace
+
+// Each picture's highlighted twin, drawn only when the pointer first comes
+// over it, shows then and at each later pass, and goes when it leaves.
+void TestFrmMain::imagesDeSurvol()
+{
+    EssaiFenetre e(EssaiFenetre::le(2014, 3, 15));
+    e.ecritRappels({"15/03 - Ides", "20/06 - Été"});
+    QVERIFY(e.demarre());
+    for (const char* nom : {"imaFerie_0", "imaAlarme_0", "imaTrim_0", "imaLoupe_0", "imaMemo_0",
+                            "imaConfig_0", "imaApropos_0", "imaVeille"}) {
+        auto* icone = e.w<IconeSurvol>(nom);
+        const QImage normale = icone->pixmap().toImage();
+        for (int passage = 0; passage < 2; ++passage) {
+            QEnterEvent entree(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(icone, &entree);
+            QVERIFY2(dessinee(icone->pixmap()), nom);
+            QVERIFY2(icone->pixmap().toImage() != normale, nom);
+            QEvent sortie(QEvent::Leave);
+            QApplication::sendEvent(icone, &sortie);
+            QVERIFY2(icone->pixmap().toImage() == normale, nom);
+        }
+    }
+}
 
 void TestFrmMain::dispositionComplete()
 {
