@@ -38,6 +38,20 @@ done
 # Easter Sundays as the almanacs give them.
 [ "$("$racine/usr/bin/nuvaldo-calcul" paques 2025 2025)" = 2025=2025-04-20 ] ||
     { echo "the packaged nuvaldo-calcul does not compute"; exit 1; }
+echo "== sound module"
+# Qt Multimedia, and the Qt Network it needs, come only with the module the
+# program loads when an alarm first rings.
+module=$(find "$racine/usr/lib" -name libnuvaldo_son.so)
+[ -n "$module" ] || { echo "not in the package: the sound module"; exit 1; }
+[ "$(basename "$(dirname "$module")")" = nuvaldo ] ||
+    { echo "the sound module is not where the program looks: $module"; exit 1; }
+readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' ||
+    { echo "the sound module does not link Qt Multimedia"; exit 1; }
+if readelf -d "$racine/usr/bin/nuvaldo" | grep -E 'NEEDED.*libQt6(Multimedia|Network)'; then
+    echo "the program links Qt Multimedia or Qt Network itself"; exit 1
+fi
+dpkg-deb --field "$deb" Depends | grep -q libqt6multimedia6 ||
+    { echo "the package does not depend on Qt Multimedia"; exit 1; }
 echo "== licence"
 grep -qx 'License: GPL-3+' "$racine/usr/share/doc/nuvaldo/copyright" ||
     { echo "the copyright file does not give GPL-3+"; exit 1; }

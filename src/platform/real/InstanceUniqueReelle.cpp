@@ -5,11 +5,11 @@
 
 #include "core/FichierTexte.h"
 
+#include <QDBusMessage>
+#include <QDBusServer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -19,11 +19,19 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-InstanceUniqueReelle::InstanceUniqueReelle(QObject* parent) : InstanceUnique(parent) {}
+InstanceUniqueReelle::InstanceUniqueReelle(QObject* parent)
+    : InstanceUniqueReelle(QDBusConnection::sessionBus(), parent)
+{
+}
+
+InstanceUniqueReelle::InstanceUniqueReelle(const QDBusConnection& bus, QObject* parent)
+    : InstanceUnique(parent), bus_(bus)
+{
+}
 
 InstanceUniqueReelle::~InstanceUniqueReelle() = default;
 
-QString InstanceUniqueReelle::nomServeur()
+QString InstanceUniqueReelle::cheminPrise()
 {
     // The user's private runtime folder keeps other users off the socket.
     QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -96,30 +104,53 @@ InstanceUnique::Resultat InstanceUniqueReelle::prendVerrou(const QString& dossie
     verrou_.reset();
     if (!tenu)
         return diagnostique(dossierVerrou, chemin);
-    QLocalSocket socket;
-    socket.connectToServer(nomServeur());
-    if (socket.waitForConnected(1000)) {
-        socket.write("affiche\n");
-        socket.waitForBytesWritten(1000);
-        socket.disconnectFromServer();
-    }
+    demandeAffichage();
     return {Verrou::AutreInstance, Probleme::Aucun, {}};
+}
+
+void InstanceUniqueReelle::Activate(const QVariantMap&)
+{
+    Q_EMIT affichageDemande();
 }
 
 void InstanceUniqueReelle::ecoute()
 {
-    serveur_ = new QLocalServer(this);
-    serveur_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(nomServeur());
-    if (!serveur_->listen(nomServeur()))
+    constexpr auto exporte = QDBusConnection::ExportScriptableSlots;
+    if (bus_.isConnected() && bus_.registerObject(kObjet, this, exporte)) {
+        if (bus_.registerService(kNomBus))
+            return;
+        // The name is another copy's, on another data folder.
+        bus_.unregisterObject(kObjet);
+    }
+    // The lock is ours: a socket left there is a copy's that has ended.
+    const QString prise = cheminPrise();
+    QFile::remove(prise);
+    serveur_ = new QDBusServer(QStringLiteral("unix:path=") + prise, this);
+    connect(serveur_, &QDBusServer::newConnection, this,
+            [this](QDBusConnection client) { client.registerObject(kObjet, this, exporte); });
+}
+
+void InstanceUniqueReelle::demandeAffichage()
+{
+    // Waits for the answer with the events running: in a test the first
+    // copy answers from this very thread.
+    const auto appelle = [](QDBusConnection connexion, const QString& service) {
+        QDBusMessage appel = QDBusMessage::createMethodCall(
+            service, kObjet, QStringLiteral("org.freedesktop.Application"),
+            QStringLiteral("Activate"));
+        appel << QVariantMap();
+        appel.setAutoStartService(false);
+        return connexion.call(appel, QDBus::BlockWithGui, 1000).type() ==
+               QDBusMessage::ReplyMessage;
+    };
+    if (bus_.isConnected() && appelle(bus_, kNomBus))
         return;
-    connect(serveur_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* client = serveur_->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                if (client->readAll().startsWith("affiche"))
-                    Q_EMIT affichageDemande();
-            });
-        }
-    });
+    const QString nom = QStringLiteral("nuvaldo-seconde");
+    {
+        const QDBusConnection pair =
+            QDBusConnection::connectToPeer(QStringLiteral("unix:path=") + cheminPrise(), nom);
+        if (pair.isConnected())
+            appelle(pair, {});
+    }
+    QDBusConnection::disconnectFromPeer(nom);
 }

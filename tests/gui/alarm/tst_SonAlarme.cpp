@@ -116,7 +116,7 @@ void TestSonAlarme::alarmeEntendue()
     QTest::qWait(300);
 
     HorlogeTest horloge(QDateTime(QDate(2026, 3, 10), QTime(6, 59, 59)));
-    SonReel son;
+    SonReel son(QStringLiteral(NUVALDO_MODULE_SON));
     Chemins chemins;
     chemins.dossierAppli = QStringLiteral(NUVALDO_DATA_DIR "/");
     Alarme alarme(horloge, son, chemins);
