@@ -43,8 +43,12 @@ echo "== sound module"
 # program loads when an alarm first rings.
 module=$(find "$racine/usr/lib" -name libnuvaldo_son.so)
 [ -n "$module" ] || { echo "not in the package: the sound module"; exit 1; }
-[ "$(basename "$(dirname "$module")")" = nuvaldo ] ||
+[[ $module == */nuvaldo/modules/libnuvaldo_son.so ]] ||
     { echo "the sound module is not where the program looks: $module"; exit 1; }
+# A private module: no ldconfig call in maintainer scripts.
+if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'post(inst|rm)$'; then
+    echo "the package runs ldconfig for the sound module"; exit 1
+fi
 readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' ||
     { echo "the sound module does not link Qt Multimedia"; exit 1; }
 if readelf -d "$racine/usr/bin/nuvaldo" | grep -E 'NEEDED.*libQt6(Multimedia|Network)'; then

@@ -31,8 +31,8 @@ for f in bin/nuvaldo bin/nuvaldo-calcul share/nuvaldo/LANG.TXT share/nuvaldo/lan
     share/man/man1/nuvaldo.1.gz share/man/man1/nuvaldo-calcul.1.gz share/doc/nuvaldo/copyright; do
     [ -e "$prefixe/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-# The sound module, which the program looks for in lib/nuvaldo beside bin/.
-[ -n "$(find "$prefixe/lib"* -path '*/nuvaldo/libnuvaldo_son.so' 2>/dev/null)" ] ||
+# The sound module, which the program looks for in lib/nuvaldo/modules.
+[ -n "$(find "$prefixe/lib"* -path '*/nuvaldo/modules/libnuvaldo_son.so' 2>/dev/null)" ] ||
     { echo "not installed: the sound module"; exit 1; }
 
 # The other-programs window presents nuvaldo-calcul: it runs from the prefix
