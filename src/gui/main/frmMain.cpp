@@ -178,8 +178,8 @@ void frmMain::termineDemarrage()
         vues_->ouvreSeptJours();
     termineChargement(p_);
     timDate_.start();
-    QTimer::singleShot(
-        0, this, [this, rappels = std::exchange(rappelsDemarrage_, {})] { annonce(rappels); });
+    // The window and the list already stand: the notification comes last.
+    annonce(std::exchange(rappelsDemarrage_, {}));
 }
 
 void frmMain::remplitFenetre()
