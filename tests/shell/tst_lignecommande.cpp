@@ -82,6 +82,25 @@ bool installe(QProcess& p, const QTemporaryDir& tmp, const QByteArray& octets)
     return true;
 }
 
+// Everything the data folder holds, hidden files too.
+QStringList entrees(const QString& donnees)
+{
+    return QDir(donnees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The reminder file's bytes, or an empty array when it cannot be read.
+QByteArray octetsRappels(const QString& donnees)
+{
+    QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One line on standard error, named after the program.
+bool uneLigneDErreur(const QByteArray& erreur)
+{
+    return erreur.startsWith("nuvaldo: ") && erreur.endsWith('\n') && erreur.count('\n') == 1;
+}
+
 } // namespace
 
 class TestLigneCommande : public QObject
@@ -334,19 +353,15 @@ void TestLigneCommande::programme()
              QByteArray("2026-07-14\tabricot\n2026-07-14\t\xc3\x89lan\n2026-07-14\telle\n"
                         "2026-07-14\tz\xc3\xa8"
                         "bre\n2026-07-14\tZo\xc3\xa9\n"));
-    QCOMPARE(QDir(donnees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("NUVALDO.NVD")});
-    QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), avant);
+    QCOMPARE(entrees(donnees), QStringList{QStringLiteral("NUVALDO.NVD")});
+    QCOMPARE(octetsRappels(donnees), avant);
 
     p.start(QStringLiteral(NUVALDO_PROGRAMME), {"--next", "400"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardOutput().isEmpty());
     const QByteArray erreur = p.readAllStandardError();
-    QVERIFY2(erreur.startsWith("nuvaldo: ") && erreur.endsWith('\n') && erreur.count('\n') == 1,
-             erreur.constData());
+    QVERIFY2(uneLigneDErreur(erreur), erreur.constData());
 }
 
 // The program writes every reminder as a calendar to a file or to standard
@@ -386,11 +401,8 @@ void TestLigneCommande::calendrier()
     QCOMPARE(sansHorodatage(ics.readAll()), sansHorodatage(sortie));
 
     // The data folder as it was: no lock, no copy, the file byte for byte.
-    QCOMPARE(QDir(donnees).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QStringLiteral("NUVALDO.NVD")});
-    QFile f(donnees + QStringLiteral("NUVALDO.NVD"));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), avant);
+    QCOMPARE(entrees(donnees), QStringList{QStringLiteral("NUVALDO.NVD")});
+    QCOMPARE(octetsRappels(donnees), avant);
 
     p.start(QStringLiteral(NUVALDO_PROGRAMME),
             {"--export-ics", tmp.path() + QStringLiteral("/absent/rappels.ics")});
@@ -398,8 +410,7 @@ void TestLigneCommande::calendrier()
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardOutput().isEmpty());
     const QByteArray erreur = p.readAllStandardError();
-    QVERIFY2(erreur.startsWith("nuvaldo: ") && erreur.endsWith('\n') && erreur.count('\n') == 1,
-             erreur.constData());
+    QVERIFY2(uneLigneDErreur(erreur), erreur.constData());
     QVERIFY(!QFileInfo::exists(tmp.path() + QStringLiteral("/absent")));
 }
 
