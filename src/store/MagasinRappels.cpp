@@ -111,6 +111,67 @@ bool egaleReformee(QStringView entree, QStringView cle, QStringView sep)
     return cle.isEmpty();
 }
 
+// `n` characters of `texte` from `debut`, as a QString sharing its buffer
+// instead of a copy; a change to either copies it first, as for any shared
+// QString. The caller makes sure a NUL follows them, as it follows the text
+// of any QString.
+QString partage(const QString& texte, qsizetype debut, qsizetype n)
+{
+    QString::DataPointer d = texte.data_ptr();
+    d.setBegin(d.data() + debut);
+    d.size = n;
+    return QString(std::move(d));
+}
+
+// The end of `texte` from `debut`, sharing its buffer.
+QString finPartagee(const QString& texte, qsizetype debut)
+{
+    debut = qMin(debut, texte.size());
+    return partage(texte, debut, texte.size() - debut);
+}
+
+// Keys written one after the other into a single buffer, each followed by a
+// NUL, then handed out as QStrings sharing it: the whole file takes one
+// allocation instead of one per line.
+class SuiteCles
+{
+public:
+    SuiteCles(qsizetype nombre, qsizetype caracteres)
+    {
+        tampon_.reserve(caracteres + nombre);
+        fins_.reserve(nombre);
+    }
+
+    // Where the next key is written.
+    QString& tampon() { return tampon_; }
+    // The key being written.
+    QStringView cleEnCours() const { return QStringView(tampon_).sliced(debut_); }
+    void termineCle()
+    {
+        fins_.append(tampon_.size());
+        tampon_.append(QChar(0));
+        debut_ = tampon_.size();
+    }
+
+    QStringList cles()
+    {
+        tampon_.squeeze();
+        QStringList cles;
+        cles.reserve(fins_.size());
+        qsizetype debut = 0;
+        for (const qsizetype fin : std::as_const(fins_)) {
+            cles.append(partage(tampon_, debut, fin - debut));
+            debut = fin + 1;
+        }
+        return cles;
+    }
+
+private:
+    QString tampon_;
+    QList<qsizetype> fins_;
+    qsizetype debut_ = 0;
+};
+
 } // namespace
 
 MagasinRappels::MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& reglages,
@@ -122,12 +183,23 @@ MagasinRappels::MagasinRappels(const Chemins& chemins, const ReglagesRegionaux& 
 {
 }
 
+namespace {
+
+void ecritCleTri(QString& cle, QStringView moisTexte, QStringView jourTexte, QStringView texte,
+                 QStringView sepDate)
+{
+    cle.append(moisTexte).append(sepDate).append(jourTexte).append(kTiret).append(texte);
+}
+
+} // namespace
+
 QString MagasinRappels::cleTri(QStringView moisTexte, QStringView jourTexte, QStringView texte,
                                QStringView sepDate)
 {
     QString cle;
-    cle.reserve(moisTexte.size() + sepDate.size() + jourTexte.size() + 3 + texte.size());
-    cle.append(moisTexte).append(sepDate).append(jourTexte).append(kTiret).append(texte);
+    cle.reserve(moisTexte.size() + sepDate.size() + jourTexte.size() + kTiret.size() +
+                texte.size());
+    ecritCleTri(cle, moisTexte, jourTexte, texte, sepDate);
     return cle;
 }
 
@@ -166,11 +238,17 @@ QList<Rappel> MagasinRappels::litRappels(Dates dates)
 QString MagasinRappels::cleNormalisee(int jour, int mois, QStringView texte) const
 {
     QString cle;
-    cle.reserve(5 + reglages_.sepDate.size() + texte.size());
+    cle.reserve(4 + reglages_.sepDate.size() + kTiret.size() + texte.size());
+    ajouteCleNormalisee(cle, jour, mois, texte);
+    return cle;
+}
+
+void MagasinRappels::ajouteCleNormalisee(QString& cle, int jour, int mois, QStringView texte) const
+{
     ajouteDeuxChiffres(cle, mois);
     cle.append(reglages_.sepDate);
     ajouteDeuxChiffres(cle, jour);
-    return cle.append(kTiret).append(texte);
+    cle.append(kTiret).append(texte);
 }
 
 QString MagasinRappels::chemin() const
@@ -209,21 +287,31 @@ void MagasinRappels::ajouteLigneDeCle(QString& texte, QStringView cle) const
         .append(cle.mid(8));
 }
 
-void MagasinRappels::rempliLisRappel(bool avecRappels)
+QStringList MagasinRappels::lisRappel() const
 {
-    lisRappel.clear();
-    lisRappel.reserve(lisABC.size());
+    QStringList lignes;
+    lignes.reserve(lisABC.size());
+    for (const QString& cle : lisABC.items())
+        lignes.append(ligneDeCle(cle));
+    return lignes;
+}
+
+QString MagasinRappels::ligneRappel(qsizetype position) const
+{
+    return ligneDeCle(lisABC.at(position));
+}
+
+void MagasinRappels::gardeRappelsTries()
+{
     QList<Rappel> rappels;
-    if (avecRappels)
-        rappels.reserve(lisABC.size());
+    rappels.reserve(lisABC.size());
     for (const QString& cle : lisABC.items()) {
-        lisRappel.append(ligneDeCle(cle));
-        // A key is "mm/dd - text", whatever order the file's lines take.
-        if (avecRappels)
-            rappels.append(rappelDe(decoupe(cle, false), Dates::Normalisees));
+        // A key is "mm/dd - text", whatever order the file's lines take;
+        // its text is shared, not copied.
+        const JourMois jm = decoupe(cle, false).date().value_or(JourMois{0, 0});
+        rappels.append({jm.jour, jm.mois, finPartagee(cle, 8)});
     }
-    if (avecRappels)
-        rappelsTries_ = std::move(rappels);
+    rappelsTries_ = std::move(rappels);
 }
 
 void MagasinRappels::signale(const FichierTexte::Erreur& erreur)
@@ -376,12 +464,10 @@ int MagasinRappels::compteRappels()
     // A repair writes lines that the next pass reads without stopping; the
     // bound only guards against a separator that no repair can give.
     for (int passe = 0; passe < 3; ++passe) {
-        texteFichier.clear();
         QString contenu;
         QList<QStringView> lignes;
         if (!litLignes(contenu, lignes))
             return 0;
-        texteFichier.reserve(contenu.size() + kFinLigne.size());
         int compteur = 0;
         bool arret = false;
         for (const QStringView ligne : lignes) {
@@ -393,7 +479,6 @@ int MagasinRappels::compteRappels()
                 break;
             }
             ++compteur;
-            texteFichier.append(ligne).append(kFinLigne);
         }
         if (!arret)
             return resultat(compteur);
@@ -449,14 +534,14 @@ bool MagasinRappels::trieFichierRappels()
     bool change = false;
     if (!litLignes(contenu, lignes, &change))
         return false;
-    QStringList cles;
-    cles.reserve(lignes.size());
+    SuiteCles cles(lignes.size(), contenu.size() + lignes.size() * reglages_.sepDate.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
         const std::optional<JourMois> jm = m.date(garde);
         if (!jm) {
-            cles.append(cleTri(m.mois, m.jour, m.texte, reglages_.sepDate));
-            change = change || ligneDeCle(cles.last()) != ligne;
+            ecritCleTri(cles.tampon(), m.mois, m.jour, m.texte, reglages_.sepDate);
+            change = change || ligneDeCle(cles.cleEnCours()) != ligne;
+            cles.termineCle();
             continue;
         }
         // Keys of the date kept: a line such as 45/01 would otherwise sort
@@ -465,16 +550,17 @@ bool MagasinRappels::trieFichierRappels()
         change = change || !sontDeuxChiffres(m.jour, jm->jour) ||
                  !sontDeuxChiffres(m.mois, jm->mois) || ligne.mid(2, 1) != reglages_.sepDate ||
                  ligne.mid(5, 3) != kTiret;
-        cles.append(cleNormalisee(jm->jour, jm->mois, m.texte));
+        ajouteCleNormalisee(cles.tampon(), jm->jour, jm->mois, m.texte);
+        cles.termineCle();
     }
-    lisABC.remplit(std::move(cles));
-    construitTexteRappels();
+    lisABC.remplit(cles.cles());
+    const QString texte = construitTexteRappels();
     if (change && !gardeCopieDatee(false))
         return false;
     // Already sorted and written so: nothing to rewrite.
-    const bool ajour = !change && contenu.size() == texteFichier.size() + kFinLigne.size() &&
-                       contenu.startsWith(texteFichier) && contenu.endsWith(kFinLigne);
-    if (!ajour && !ecritFichierRappels())
+    const bool ajour = !change && contenu.size() == texte.size() + kFinLigne.size() &&
+                       contenu.startsWith(texte) && contenu.endsWith(kFinLigne);
+    if (!ajour && !ecrit(texte + kFinLigne))
         return false;
     listesSuiventTri_ = lectureUnique_;
     return true;
@@ -487,38 +573,40 @@ void MagasinRappels::ajouteCleTri(const QString& moisTexte, const QString& jourT
     lisABC.ajoute(cleTri(moisTexte, jourTexte, texte, reglages_.sepDate));
 }
 
-void MagasinRappels::construitTexteRappels()
+QString MagasinRappels::construitTexteRappels()
 {
-    texteFichier.clear();
+    QString texte;
     const QStringList& cles = lisABC.items();
     qsizetype taille = 0;
     for (const QString& cle : cles)
         taille += cle.size() + kFinLigne.size() + 2;
-    texteFichier.reserve(taille);
+    texte.reserve(taille);
     for (qsizetype i = 0; i < cles.size(); ++i) {
         const QString& cle = cles.at(i);
-        ajouteLigneDeCle(texteFichier, cle);
+        ajouteLigneDeCle(texte, cle);
         if (QStringView(cle).mid(8) == dernierTexteSaisi)
             indexDernierTexte = int(i);
-        texteFichier.append(kFinLigne);
+        texte.append(kFinLigne);
     }
-    texteFichier.chop(kFinLigne.size());
+    texte.chop(kFinLigne.size());
+    return texte;
 }
 
 bool MagasinRappels::ecritFichierRappels()
 {
-    return ecrit(texteFichier + kFinLigne);
+    return ecrit(construitTexteRappels() + kFinLigne);
 }
 
 bool MagasinRappels::chargeListesRappels()
 {
     if (std::exchange(listesSuiventTri_, false) && nbRappels > 0) {
         // The file holds the keys just sorted: the window's first reading
-        // is made from them.
-        rempliLisRappel(true);
+        // is made from them, and the text read is no longer needed.
+        gardeRappelsTries();
+        if (!sansEcriture_)
+            lecture_.reset();
         return true;
     }
-    lisRappel.clear();
     lisABC.vide();
     if (nbRappels <= 0)
         return true;
@@ -526,8 +614,7 @@ bool MagasinRappels::chargeListesRappels()
     QList<QStringView> lignes;
     if (!litLignes(contenu, lignes))
         return false;
-    QStringList cles;
-    cles.reserve(lignes.size());
+    SuiteCles cles(lignes.size(), contenu.size() + lignes.size() * reglages_.sepDate.size());
     for (const QStringView ligne : lignes) {
         const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
         const std::optional<JourMois> jm = m.date(garde);
@@ -537,21 +624,18 @@ bool MagasinRappels::chargeListesRappels()
             fichierIllisible_ = true;
             continue;
         }
-        cles.append(cleNormalisee(jm->jour, jm->mois, m.texte));
+        ajouteCleNormalisee(cles.tampon(), jm->jour, jm->mois, m.texte);
+        cles.termineCle();
     }
-    lisABC.remplit(std::move(cles));
-    // In the order of lisABC, so that one position means one reminder in both.
-    rempliLisRappel();
+    lisABC.remplit(cles.cles());
     return true;
 }
 
 bool MagasinRappels::enregistre(bool videSiAucun)
 {
-    construitTexteRappels();
-    const bool ecrit_ = videSiAucun && lisABC.isEmpty() ? ecrit(QString()) : ecritFichierRappels();
-    if (ecrit_)
-        rempliLisRappel();
-    return ecrit_;
+    if (videSiAucun && lisABC.isEmpty())
+        return ecrit(QString());
+    return ecritFichierRappels();
 }
 
 template <typename Changement>
@@ -641,8 +725,6 @@ bool MagasinRappels::effaceTousLesRappels()
         return false;
     }
     lisABC.vide();
-    lisRappel.clear();
-    texteFichier.clear();
     nbRappels = 0;
     return true;
 }

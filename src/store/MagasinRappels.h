@@ -72,9 +72,11 @@ public:
     bool normaliseFichierRappels();
     bool trieFichierRappels();
     void ajouteCleTri(const QString& moisTexte, const QString& jourTexte, const QString& texte);
-    void construitTexteRappels();
+    // The file's text as `lisABC` gives it, without the last line end; finds
+    // `indexDernierTexte` on the way.
+    QString construitTexteRappels();
     bool ecritFichierRappels();
-    // Refills `lisABC` and the management list `lisRappel` from the file.
+    // Refills `lisABC` from the file.
     bool chargeListesRappels();
 
     // Changes made by the dialogs, each saved at once. Day and month texts
@@ -110,10 +112,11 @@ public:
     const QString& derniereCopie() const { return derniereCopie_; }
 
     ListeTriee lisABC;
-    // The management list: each entry as the user reads dates.
-    QStringList lisRappel;
+    // The management list, made from `lisABC` when asked for: each entry as
+    // the user reads dates.
+    QStringList lisRappel() const;
+    QString ligneRappel(qsizetype position) const;
     int nbRappels = 0;
-    QString texteFichier;
     QString dernierTexteSaisi;
     int indexDernierTexte = 0;
 
@@ -127,11 +130,12 @@ private:
     bool ecrit(const QString& texte);
     QString formeLigne(int jour, int mois, QStringView suite) const;
     QString cleNormalisee(int jour, int mois, QStringView texte) const;
+    void ajouteCleNormalisee(QString& cle, int jour, int mois, QStringView texte) const;
     QString ligneDeCle(QStringView cle) const;
     void ajouteLigneDeCle(QString& texte, QStringView cle) const;
-    // `avecRappels`: the reminders `litRappels` gives are made at the same
-    // time, kept while the one reading lasts.
-    void rempliLisRappel(bool avecRappels = false);
+    // The reminders `litRappels` gives, made from `lisABC` and kept while
+    // the one reading lasts.
+    void gardeRappelsTries();
     void signale(const FichierTexte::Erreur& erreur);
     void signaleLecture(const FichierTexte::Erreur& erreur, const QString& fichier);
     bool gardeCopieDatee(bool deplacerSiIllisible);

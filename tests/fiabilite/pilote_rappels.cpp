@@ -165,9 +165,9 @@ private:
         MagasinRappels& m = magasin_;
         const QStringList avant = m.lisABC.items();
         changement();
-        m.construitTexteRappels();
+        const QString texte = m.construitTexteRappels();
         const bool vide = videSiAucun && m.lisABC.isEmpty();
-        const QByteArray attendu = vide ? QByteArray() : (m.texteFichier.toUtf8() + kFinLigne);
+        const QByteArray attendu = vide ? QByteArray() : (texte.toUtf8() + kFinLigne);
         m.lisABC.restaure(avant);
         dit("I " + empreinte(attendu));
         return attendu;
@@ -281,7 +281,7 @@ private:
         std::sort(attendues.begin(), attendues.end());
         if (lues != attendues)
             echoue(QStringLiteral("the file does not hold the reminders made"));
-        if (magasin_.nbRappels != modele_.size() || magasin_.lisRappel.size() != modele_.size())
+        if (magasin_.nbRappels != modele_.size() || magasin_.lisRappel().size() != modele_.size())
             echoue(QStringLiteral("the store's count or list disagrees with the file"));
     }
 

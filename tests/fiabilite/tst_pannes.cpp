@@ -64,7 +64,7 @@ struct Essai
         f.write(kTroisRappels);
         f.close();
         QCOMPARE(demarre(), IssueChargement::Pret);
-        QCOMPARE(programme->rappels->lisRappel, kTroisListes);
+        QCOMPARE(programme->rappels->lisRappel(), kTroisListes);
         pt.dialogues.boites.clear();
     }
 
@@ -247,12 +247,12 @@ void TestPannes::fichierRappelsPerduEnCours()
     }
     if (Geste(geste) != Geste::Aucun) {
         QCOMPARE(lignes(e.octets(u"NUVALDO.NVD"_qs)), attendu);
-        QCOMPARE(rappels.lisRappel, attendu);
+        QCOMPARE(rappels.lisRappel(), attendu);
     }
 
     QCOMPARE(e.recharge(), IssueChargement::Pret);
     QCOMPARE(e.programme->nbRappels(), attendu.size());
-    QCOMPARE(e.programme->rappels->lisRappel, attendu);
+    QCOMPARE(e.programme->rappels->lisRappel(), attendu);
     QCOMPARE(lignes(e.octets(u"NUVALDO.NVD"_qs)), attendu);
 
     // One message: the folder set aside, or the file written again.
@@ -333,7 +333,7 @@ void TestPannes::preferencesEnPanne()
     const Options& o = e.programme->options;
     QCOMPARE(o.afficher7Jours, optionsLues);
     QCOMPARE(o.afficherLune, !optionsLues);
-    QCOMPARE(e.programme->rappels->lisRappel, kTroisListes);
+    QCOMPARE(e.programme->rappels->lisRappel(), kTroisListes);
 
     // Neither a change nor a reload says it again, or touches the file.
     appliqueOption(e.programme->prefs, e.programme->options, 0, Option::k7Jours, true);
@@ -386,7 +386,7 @@ void TestPannes::preferencesCoupees()
              u"reprennent leur valeur par défaut. Une copie du fichier tel qu'il était a été "
              u"gardée :\n"_qs +
                  copie);
-    QCOMPARE(e.programme->rappels->lisRappel, kTroisListes);
+    QCOMPARE(e.programme->rappels->lisRappel(), kTroisListes);
 
     // The bytes that were left are read and kept.
     const QByteArray apres = e.octets(u"NUVALDO.NV2"_qs);
@@ -424,13 +424,13 @@ void TestPannes::dossierPasseEnLectureSeule()
 
     MagasinRappels& rappels = *e.programme->rappels;
     QVERIFY(!rappels.ajouteRappel(u"03"_qs, u"01"_qs, u"Épiphanie"_qs));
-    QCOMPARE(rappels.lisRappel, kTroisListes);
+    QCOMPARE(rappels.lisRappel(), kTroisListes);
     const auto& boites = e.pt.dialogues.boites;
     QCOMPARE(boites.size(), 1);
     QVERIFY2(boites.first().titre.startsWith(u"Erreur n°"_qs), qPrintable(boites.first().titre));
 
     QCOMPARE(e.recharge(), IssueChargement::Pret);
-    QCOMPARE(e.programme->rappels->lisRappel, kTroisListes);
+    QCOMPARE(e.programme->rappels->lisRappel(), kTroisListes);
     QVERIFY(e.programme->options.afficher7Jours);
     QCOMPARE(boites.size(), 1);
     dechargeProgramme(*e.programme);

@@ -667,7 +667,7 @@ void TestDemarrage::dossierInutilisable()
                  "aucune modification ne sera enregistrée.");
     QCOMPARE(p.nbRappels(), nombre);
     if (nombre > 0)
-        QCOMPARE(p.rappels->lisRappel,
+        QCOMPARE(p.rappels->lisRappel(),
                  (QStringList{"01/03 - Léa", "14/07 - Fête", "25/12 - Noël"}));
     // A change says it cannot be saved.
     QVERIFY(!p.rappels->ajouteRappel("03", "01", "Épiphanie"));

@@ -104,7 +104,7 @@ void verifieCoherence(const Banc& b)
     const QStringList lignes = b.lignes();
     const QStringList& cles = b.magasin.lisABC.items();
     QCOMPARE(b.magasin.nbRappels, cles.size());
-    QCOMPARE(b.magasin.lisRappel, lignes);
+    QCOMPARE(b.magasin.lisRappel(), lignes);
     QCOMPARE(lignes.size(), cles.size());
     for (qsizetype i = 0; i < cles.size(); ++i)
         QCOMPARE(lignes.at(i), ligneJourMois(cles.at(i)));
@@ -137,6 +137,7 @@ private slots:
     void litRappels();
     void rappelsDuDemarrage_data();
     void rappelsDuDemarrage();
+    void textesPartages();
     void nomDeFichierEnMinuscules();
     void fichierIllisibleAuDemarrage();
     void fichierSpecialRefuse_data();
@@ -219,14 +220,14 @@ void TestMagasinRappels::moisAvantJour()
     QCOMPARE(b.contenu(), QByteArray("07/14 - Fête nationale\r\n12/25 - Noël\r\n"));
     QCOMPARE(b.magasin.lisABC.items(),
              (QStringList{u"07/14 - Fête nationale"_qs, u"12/25 - Noël"_qs}));
-    QCOMPARE(b.magasin.lisRappel, b.magasin.lisABC.items());
+    QCOMPARE(b.magasin.lisRappel(), b.magasin.lisABC.items());
 
     // Day first: the line is 25/12, the key 12/25.
     Banc j;
     j.place("25/12 - Noël\r\n");
     QCOMPARE(j.demarre(), 1);
     QCOMPARE(j.magasin.lisABC.items(), QStringList{u"12/25 - Noël"_qs});
-    QCOMPARE(j.magasin.lisRappel, QStringList{u"25/12 - Noël"_qs});
+    QCOMPARE(j.magasin.lisRappel(), QStringList{u"25/12 - Noël"_qs});
 }
 
 void TestMagasinRappels::ordreDeTri_data()
@@ -261,7 +262,7 @@ void TestMagasinRappels::ordreDeTri()
             l = ligneJourMois(l);
     }
     QCOMPARE(b.lignes(), lignes);
-    QCOMPARE(b.magasin.lisRappel, lignes);
+    QCOMPARE(b.magasin.lisRappel(), lignes);
     QVERIFY(b.copies().isEmpty());
 }
 
@@ -273,7 +274,7 @@ void TestMagasinRappels::fichierWindows1252()
     QCOMPARE(b.magasin.lisABC.items(),
              (QStringList{u"05/01 - Muguet déjà en fleur"_qs, u"07/14 - Fête nationale"_qs,
                           u"12/25 - Noël"_qs}));
-    QCOMPARE(b.magasin.lisRappel.at(2), u"25/12 - Noël"_qs);
+    QCOMPARE(b.magasin.lisRappel().at(2), u"25/12 - Noël"_qs);
     // The next save writes it in UTF-8, every accent kept.
     QVERIFY(b.magasin.ajouteRappel(u"01"_qs, u"01"_qs, u"Nouvel an"_qs));
     QCOMPARE(b.contenu(), QByteArray("01/01 - Nouvel an\r\n01/05 - Muguet déjà en fleur\r\n"
@@ -348,10 +349,10 @@ void TestMagasinRappels::ligneHorsDuMoisGardeLesPositions()
     b.place(avant);
     QCOMPARE(b.demarre(), 2);
     verifieCoherence(b);
-    QCOMPARE(b.magasin.lisRappel, (QStringList{u"10/02 - y"_qs, u"14/02 - x hors du mois"_qs}));
+    QCOMPARE(b.magasin.lisRappel(), (QStringList{u"10/02 - y"_qs, u"14/02 - x hors du mois"_qs}));
     QCOMPARE(b.copies().size(), 1);
     QVERIFY(
-        b.magasin.supprimeRappel(int(b.magasin.lisRappel.indexOf(u"14/02 - x hors du mois"_qs))));
+        b.magasin.supprimeRappel(int(b.magasin.lisRappel().indexOf(u"14/02 - x hors du mois"_qs))));
     QCOMPARE(b.lignes(), QStringList{u"10/02 - y"_qs});
 }
 
@@ -469,7 +470,7 @@ void TestMagasinRappels::effacerLeDernier()
     QCOMPARE(b.demarre(), 1);
     QVERIFY(b.magasin.supprimeRappel(0));
     QCOMPARE(b.magasin.nbRappels, 0);
-    QVERIFY(b.magasin.lisRappel.isEmpty());
+    QVERIFY(b.magasin.lisRappel().isEmpty());
     QVERIFY(QFile::exists(b.fichier()));
     QCOMPARE(b.magasin.compteRappels(), 0);
 
@@ -494,7 +495,7 @@ void TestMagasinRappels::effacerTout()
     QVERIFY(!QFile::exists(b.fichier()));
     QCOMPARE(b.magasin.nbRappels, 0);
     QVERIFY(b.magasin.lisABC.isEmpty());
-    QVERIFY(b.magasin.lisRappel.isEmpty());
+    QVERIFY(b.magasin.lisRappel().isEmpty());
     // Already gone: nothing to report.
     QVERIFY(b.magasin.effaceTousLesRappels());
     QVERIFY(b.dialogues.boites.isEmpty());
@@ -511,7 +512,7 @@ void TestMagasinRappels::esperluetteGardee()
     QCOMPARE(b.demarre(), 0);
     QVERIFY(b.magasin.ajouteRappel(u"14"_qs, u"07"_qs, u"A & B"_qs));
     QCOMPARE(b.contenu(), QByteArray("14/07 - A & B\r\n"));
-    QCOMPARE(b.magasin.lisRappel, QStringList{u"14/07 - A & B"_qs});
+    QCOMPARE(b.magasin.lisRappel(), QStringList{u"14/07 - A & B"_qs});
 }
 
 void TestMagasinRappels::litRappels()
@@ -581,6 +582,33 @@ void TestMagasinRappels::rappelsDuDemarrage()
     QCOMPARE(b.demarre(), 4);
     QVERIFY(b.magasin.supprimeRappel(0));
     QCOMPARE(enTexte(b.magasin.litRappels()), attendus.mid(1));
+}
+
+// The keys of a load and the start's reminders share one buffer: each text
+// still ends in a NUL, as any QString's does, and changing one changes no
+// other.
+void TestMagasinRappels::textesPartages()
+{
+    Banc b;
+    b.place("25/12 - Noël\r\n01/05 - Muguet\r\n14/07 - Fête\r\n");
+    b.magasin.debutLectureUnique();
+    QCOMPARE(b.demarre(), 3);
+    QList<Rappel> rappels = b.magasin.litRappels();
+    for (const QString& cle : b.magasin.lisABC.items())
+        QCOMPARE(cle.utf16()[cle.size()], u'\0');
+    for (const Rappel& r : std::as_const(rappels))
+        QCOMPARE(r.texte.utf16()[r.texte.size()], u'\0');
+
+    rappels[0].texte.append(u"!");
+    rappels[1].texte[0] = u'f';
+    const QStringList lignes{u"01/05 - Muguet"_qs, u"14/07 - Fête"_qs, u"25/12 - Noël"_qs};
+    QCOMPARE(b.magasin.lisRappel(), lignes);
+    QVERIFY(b.magasin.remplaceRappel(0, u"02"_qs, u"05"_qs, u"Lilas"_qs));
+    QVERIFY(b.magasin.supprimeRappel(2));
+    QCOMPARE(enTexte(rappels), (QStringList{u"1.5 Muguet!"_qs, u"14.7 fête"_qs, u"25.12 Noël"_qs}));
+    QCOMPARE(b.magasin.lisRappel(), (QStringList{u"02/05 - Lilas"_qs, u"14/07 - Fête"_qs}));
+    b.magasin.finLectureUnique();
+    QCOMPARE(b.contenu(), QByteArray("02/05 - Lilas\r\n14/07 - Fête\r\n"));
 }
 
 void TestMagasinRappels::nomDeFichierEnMinuscules()
@@ -725,7 +753,7 @@ void TestMagasinRappels::ecritureImpossibleRendLaListe()
     b.place(fixture(QStringLiteral("trie.nvd")));
     QCOMPARE(b.demarre(), 4);
     const QStringList cles = b.magasin.lisABC.items();
-    const QStringList liste = b.magasin.lisRappel;
+    const QStringList liste = b.magasin.lisRappel();
     // The file cannot be replaced: its folder has gone (a folder put in
     // the file's place is set aside instead, see the fault tests).
     QVERIFY(QDir(b.dossier.path()).removeRecursively());
@@ -734,7 +762,7 @@ void TestMagasinRappels::ecritureImpossibleRendLaListe()
     QCOMPARE(b.dialogues.boites.size(), 1);
     QVERIFY(b.dialogues.boites.first().titre.startsWith(u"Erreur n°"_qs));
     QCOMPARE(b.magasin.lisABC.items(), cles);
-    QCOMPARE(b.magasin.lisRappel, liste);
+    QCOMPARE(b.magasin.lisRappel(), liste);
     QCOMPARE(b.magasin.nbRappels, 4);
     QVERIFY(!b.magasin.supprimeRappel(0));
     QCOMPARE(b.magasin.lisABC.items(), cles);
@@ -902,7 +930,7 @@ void TestMagasinRappels::lectureSeuleAuDemarrage()
     b.ecritures.passeEnLectureSeule();
     QCOMPARE(b.demarre(), 9);
     QCOMPARE(b.contenu(), avant);
-    QCOMPARE(b.magasin.lisRappel.size(), 9);
+    QCOMPARE(b.magasin.lisRappel().size(), 9);
     QVERIFY(b.dialogues.boites.isEmpty());
     QVERIFY(b.copies().isEmpty());
 }

@@ -112,7 +112,7 @@ void frmGestion::remplitListe()
 {
     ui_->lisRappel->clear();
     if (p_.rappels)
-        ui_->lisRappel->addItems(p_.rappels->lisRappel);
+        ui_->lisRappel->addItems(p_.rappels->lisRappel());
 }
 
 void frmGestion::selectionne(int ligne)
@@ -176,11 +176,11 @@ void frmGestion::finEdition(int position)
     QListWidget* l = ui_->lisRappel;
     const int ancienne = etat_.indexEdite - 1;
     if (position >= 0 && p_.rappels && ancienne >= 0 && ancienne < l->count() &&
-        position < p_.rappels->lisRappel.size()) {
+        position < p_.rappels->lisABC.size()) {
         // The store keeps its list in the file's order: only the edited
         // entry moves.
         delete l->takeItem(ancienne);
-        l->insertItem(position, p_.rappels->lisRappel.at(position));
+        l->insertItem(position, p_.rappels->ligneRappel(position));
         selectionne(position);
     }
     ui_->lisRappel->setFocus();

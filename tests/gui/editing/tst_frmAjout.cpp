@@ -414,7 +414,7 @@ void TestFrmAjout::ajoutsSuccessifs()
         (QStringList{QStringLiteral("06/01 - Épiphanie"), QStringLiteral("14/07 - Bal"),
                      QStringLiteral("14/07 - défilé"), QStringLiteral("14/07 - Fête nationale"),
                      QStringLiteral("25/12 - Noël")}));
-    QCOMPARE(a.banc.p.rappels->lisRappel, a.banc.lignesFichier());
+    QCOMPARE(a.banc.p.rappels->lisRappel(), a.banc.lignesFichier());
     QVERIFY(a.boites().isEmpty());
 }
 

@@ -176,7 +176,7 @@ void TestFrmMain::fichierLuUneFois()
     QVERIFY(e.texte("etiRappel").contains(u"Ides"_qs));
     QVERIFY2(e.texte("etiRappel2").contains(u"Zoé"_qs), qPrintable(e.texte("etiRappel2")));
     QCOMPARE(e.texte("etiNum"), u"1 / 4"_qs);
-    QCOMPARE(e.programme->rappels->lisRappel, kTrie);
+    QCOMPARE(e.programme->rappels->lisRappel(), kTrie);
     QCOMPARE(FichierTexte::decoupeLignes(QString::fromUtf8(e.octets(u"NUVALDO.NVD"_qs))), kTrie);
     QCOMPARE(e.w<QWidget>("imaLoupe_1")->isVisible(), septJours);
 
