@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -98,17 +99,22 @@ Morceaux decoupe(QStringView ligne, bool jourAvantMois)
     return {second, premier, ligne.mid(8)};
 }
 
+// `texte` is exactly `morceaux` one after the other.
+bool egaleMorceaux(QStringView texte, std::initializer_list<QStringView> morceaux)
+{
+    for (const QStringView morceau : morceaux) {
+        if (!texte.startsWith(morceau))
+            return false;
+        texte = texte.sliced(morceau.size());
+    }
+    return texte.isEmpty();
+}
+
 // The entry re-formed from characters 1-2, sepDate, 4-5, " - " and 9 on,
 // compared exactly with `cle`.
 bool egaleReformee(QStringView entree, QStringView cle, QStringView sep)
 {
-    const QStringView morceaux[] = {entree.mid(0, 2), sep, entree.mid(3, 2), kTiret, entree.mid(8)};
-    for (const QStringView morceau : morceaux) {
-        if (!cle.startsWith(morceau))
-            return false;
-        cle = cle.sliced(morceau.size());
-    }
-    return cle.isEmpty();
+    return egaleMorceaux(cle, {entree.mid(0, 2), sep, entree.mid(3, 2), kTiret, entree.mid(8)});
 }
 
 // `n` characters of `texte` from `debut`, as a QString sharing its buffer
@@ -272,6 +278,32 @@ QString MagasinRappels::ligneDeCle(QStringView cle) const
     ligne.reserve(cle.size() + 2);
     ajouteLigneDeCle(ligne, cle);
     return ligne;
+}
+
+bool MagasinRappels::egaleLigneDeCle(QStringView ligne, QStringView cle) const
+{
+    if (!reglages_.jourAvantMois)
+        return ligne == cle;
+    return egaleMorceaux(ligne,
+                         {cle.mid(3, 2), reglages_.sepDate, cle.mid(0, 2), kTiret, cle.mid(8)});
+}
+
+bool MagasinRappels::fichierSuitListe(QStringView contenu, const QList<QStringView>& lignes) const
+{
+    if (lignes.size() != lisABC.size())
+        return false;
+    qsizetype position = 0;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QStringView ligne = lignes.at(i);
+        if (ligne.data() != contenu.data() + position || !egaleLigneDeCle(ligne, lisABC.at(i)))
+            return false;
+        position += ligne.size();
+        if (contenu.sliced(position).first(qMin(kFinLigne.size(), contenu.size() - position)) !=
+            kFinLigne)
+            return false;
+        position += kFinLigne.size();
+    }
+    return position == contenu.size();
 }
 
 void MagasinRappels::ajouteLigneDeCle(QString& texte, QStringView cle) const
@@ -554,13 +586,10 @@ bool MagasinRappels::trieFichierRappels()
         cles.termineCle();
     }
     lisABC.remplit(cles.cles());
-    const QString texte = construitTexteRappels();
     if (change && !gardeCopieDatee(false))
         return false;
     // Already sorted and written so: nothing to rewrite.
-    const bool ajour = !change && contenu.size() == texte.size() + kFinLigne.size() &&
-                       contenu.startsWith(texte) && contenu.endsWith(kFinLigne);
-    if (!ajour && !ecrit(texte + kFinLigne))
+    if ((change || !fichierSuitListe(contenu, lignes)) && !ecritFichierRappels())
         return false;
     listesSuiventTri_ = lectureUnique_;
     return true;

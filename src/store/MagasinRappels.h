@@ -132,6 +132,9 @@ private:
     QString cleNormalisee(int jour, int mois, QStringView texte) const;
     void ajouteCleNormalisee(QString& cle, int jour, int mois, QStringView texte) const;
     QString ligneDeCle(QStringView cle) const;
+    bool egaleLigneDeCle(QStringView ligne, QStringView cle) const;
+    // `contenu`, cut into `lignes`, is `lisABC` as the file writes it.
+    bool fichierSuitListe(QStringView contenu, const QList<QStringView>& lignes) const;
     void ajouteLigneDeCle(QString& texte, QStringView cle) const;
     // The reminders `litRappels` gives, made from `lisABC` and kept while
     // the one reading lasts.

@@ -119,6 +119,8 @@ class TestMagasinRappels : public QObject
 private slots:
     void reparationAuDemarrage_data();
     void reparationAuDemarrage();
+    void trieReecritSiBesoin_data();
+    void trieReecritSiBesoin();
     void moisAvantJour();
     void ordreDeTri_data();
     void ordreDeTri();
@@ -209,6 +211,43 @@ void TestMagasinRappels::reparationAuDemarrage()
     } else {
         QVERIFY(b.copies().isEmpty());
     }
+}
+
+void TestMagasinRappels::trieReecritSiBesoin_data()
+{
+    QTest::addColumn<bool>("jourAvantMois");
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+
+    const QByteArray juste("14/07 - Fête\r\n25/12 - Noël\r\n");
+    QTest::newRow("sorted, CRLF") << true << juste << juste;
+    QTest::newRow("month first, sorted") << false << QByteArray("07/14 - Fête\r\n12/25 - Noël\r\n")
+                                         << QByteArray("07/14 - Fête\r\n12/25 - Noël\r\n");
+    QTest::newRow("LF") << true << QByteArray("14/07 - Fête\n25/12 - Noël\n") << juste;
+    QTest::newRow("CR") << true << QByteArray("14/07 - Fête\r25/12 - Noël\r") << juste;
+    QTest::newRow("no last line end")
+        << true << QByteArray("14/07 - Fête\r\n25/12 - Noël") << juste;
+    QTest::newRow("unsorted") << true << QByteArray("25/12 - Noël\r\n14/07 - Fête\r\n") << juste;
+}
+
+// The sort writes the file only when its bytes are not already those of the
+// sorted list: a file already right keeps its date.
+void TestMagasinRappels::trieReecritSiBesoin()
+{
+    QFETCH(bool, jourAvantMois);
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    Banc b(QStringLiteral("/"), jourAvantMois);
+    b.place(avant);
+    const QDateTime autrefois(QDate(2001, 1, 1), QTime(12, 0));
+    {
+        QFile f(b.fichier());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(autrefois, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(b.demarre(), 2);
+    QCOMPARE(b.contenu(), apres);
+    QCOMPARE(QFileInfo(b.fichier()).lastModified() == autrefois, avant == apres);
 }
 
 void TestMagasinRappels::moisAvantJour()
