@@ -56,6 +56,14 @@ if readelf -d "$racine/usr/bin/nuvaldo" | grep -E 'NEEDED.*libQt6(Multimedia|Net
 fi
 dpkg-deb --field "$deb" Depends | grep -q libqt6multimedia6 ||
     { echo "the package does not depend on Qt Multimedia"; exit 1; }
+echo "== pictures"
+# The SVG pictures come through Qt's image plugin: the program does not
+# link the SVG library, and the package brings the plugin.
+if readelf -d "$racine/usr/bin/nuvaldo" | grep -E 'NEEDED.*libQt6Svg'; then
+    echo "the program links the SVG library itself"; exit 1
+fi
+dpkg-deb --field "$deb" Depends | grep -q libqt6svg6 ||
+    { echo "the package does not depend on Qt's SVG plugin"; exit 1; }
 echo "== licence"
 grep -qx 'License: GPL-3+' "$racine/usr/share/doc/nuvaldo/copyright" ||
     { echo "the copyright file does not give GPL-3+"; exit 1; }

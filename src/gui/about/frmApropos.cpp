@@ -18,7 +18,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int kLargeur = 5580;
@@ -37,9 +36,13 @@ QPixmap imageDrapeau(const QString& dossierAppli, const QString& code, QSize tai
     image.fill(Qt::transparent);
     QPainter peintre(&image);
     const QRectF cadre(QPointF(0, 0), QSizeF(taille));
-    QSvgRenderer rendu(Images::chemin(dossierAppli, QStringLiteral("drapeau-") + code));
-    if (Apropos::aUnDrapeau(code) && rendu.isValid()) {
-        rendu.render(&peintre, cadre);
+    const QImage drapeau =
+        Apropos::aUnDrapeau(code)
+            ? Images::lit(Images::chemin(dossierAppli, QStringLiteral("drapeau-") + code),
+                          image.size())
+            : QImage();
+    if (!drapeau.isNull()) {
+        peintre.drawImage(cadre, drapeau);
     } else {
         peintre.fillRect(cadre, QColor(0xe8, 0xe8, 0xe8));
         peintre.setPen(QColor(0x40, 0x40, 0x40));
