@@ -32,6 +32,6 @@ private:
     bool charge_ = false;
 };
 
-// One lookup straight from a file, read at the call.
+// One lookup straight from a file, read at the call and scanned, not stored.
 QString litChaineProfil(const QString& chemin, const QString& section, const QString& cle,
                         const QString& defaut, int longueur);

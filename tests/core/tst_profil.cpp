@@ -55,6 +55,10 @@ void TestProfil::lit_data()
                                                      << "7" << 32 << "défaut";
     QTest::newRow("default cut too") << "fêtes"
                                      << "99" << 3 << "dé";
+    QTest::newRow("key of another section") << "fêtes"
+                                            << "8" << 32 << "défaut";
+    QTest::newRow("section before the others") << "autre"
+                                               << "8" << 32 << "ailleurs";
     QTest::newRow("key before any section") << ""
                                             << "cle" << 32 << "défaut";
 }
