@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <utility>
 
 IconeNotificationReelle::IconeNotificationReelle(QObject* parent)
     : IconeNotification(parent), icone_(new QSystemTrayIcon(this))
@@ -36,7 +39,7 @@ IconeNotificationReelle::IconeNotificationReelle(QObject* parent)
 
 void IconeNotificationReelle::verifieZone()
 {
-    if (icone_->isVisible() && !QSystemTrayIcon::isSystemTrayAvailable())
+    if (estAffichee() && !QSystemTrayIcon::isSystemTrayAvailable())
         Q_EMIT zonePerdue();
 }
 
@@ -47,19 +50,33 @@ bool IconeNotificationReelle::zoneDisponible() const
 
 void IconeNotificationReelle::affiche(const QIcon& icone, const QString& infobulle)
 {
-    icone_->setIcon(icone);
-    icone_->setToolTip(infobulle);
-    icone_->show();
+    retraitEnAttente_ = false;
+    if (icone.cacheKey() != icone_->icon().cacheKey())
+        icone_->setIcon(icone);
+    if (infobulle != icone_->toolTip())
+        icone_->setToolTip(infobulle);
+    if (!icone_->isVisible())
+        icone_->show();
 }
 
 void IconeNotificationReelle::retire()
 {
-    icone_->hide();
+    // Taken down once the current event has run: an icon put back at once,
+    // as a reload and the first quarter hour do, keeps its place in the tray
+    // instead of being docked again. Qt itself docks a shown icon again in a
+    // tray that starts late.
+    if (!estAffichee())
+        return;
+    retraitEnAttente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(retraitEnAttente_, false))
+            icone_->hide();
+    });
 }
 
 bool IconeNotificationReelle::estAffichee() const
 {
-    return icone_->isVisible();
+    return icone_->isVisible() && !retraitEnAttente_;
 }
 
 void IconeNotificationReelle::definitMenu(QMenu* menu)
@@ -69,7 +86,7 @@ void IconeNotificationReelle::definitMenu(QMenu* menu)
 
 bool IconeNotificationReelle::afficheMessage(const QString& titre, const QString& texte)
 {
-    if (!icone_->isVisible() || !QSystemTrayIcon::supportsMessages())
+    if (!estAffichee() || !QSystemTrayIcon::supportsMessages())
         return false;
     icone_->showMessage(titre, texte, icone_->icon());
     return true;

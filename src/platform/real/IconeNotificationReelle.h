@@ -25,4 +25,5 @@ private slots:
 
 private:
     QSystemTrayIcon* icone_;
+    bool retraitEnAttente_ = false;
 };
