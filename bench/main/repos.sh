@@ -13,6 +13,10 @@
 # read. Runs under Xvfb with trayer as the notification area,
 # on a data folder of COUNT reminders (1,000 by default). Prints both per
 # hour and their ratio. NUVALDO_PROGRAMME names another build of the program.
+# NUVALDO_ATTENTE=S starts the measure S seconds after the window is hidden:
+# 960 leaves out the first quarter hour (the icon put back at minutes 3 to
+# 15, the first quarter-hour job and its first backup), for an hour in the
+# middle of a day.
 #
 # The figures before this script measured on a clock run 60 times faster
 # (faketime -f "@2014-03-15 10:00:00 x60": one hour in one minute, the
@@ -92,6 +96,7 @@ env -i PATH="$PATH" "$plancher" "$work/minute.txt" &
 pidPlancher=$!
 pids+=($pidPlancher)
 sleep 2
+sleep "${NUVALDO_ATTENTE:-0}"
 
 tic=$(getconf CLK_TCK)
 # Nanoseconds: utime + stime of the whole process, then the sum of the
@@ -116,7 +121,7 @@ plancherH=$(parHeure "$statF" "$statF2")
 programmeNs=$(parHeure "$schedP" "$schedP2")
 plancherNs=$(parHeure "$schedF" "$schedF2")
 ratio() { if [ "$(echo "$2 > 0" | bc)" = 1 ]; then printf '%.2fx' "$(echo "$1 / $2" | bc -l)"; else echo "n/a"; fi; }
-printf 'idle, real clock, %d s hidden, %d reminders; CPU seconds per hour:\n' "$duree" "$n"
+printf 'idle, real clock, %d s hidden after %d s, %d reminders; CPU seconds per hour:\n' "$duree" "${NUVALDO_ATTENTE:-0}" "$n"
 printf '  utime+stime: program %.4f, floor %.4f, ratio %s\n' "$programme" "$plancherH" \
     "$(ratio "$programme" "$plancherH")"
 printf '  schedstat:   program %.4f, floor %.4f, ratio %s\n' "$programmeNs" "$plancherNs" \

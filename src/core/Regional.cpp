@@ -4,7 +4,6 @@
 #include "Regional.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 ReglagesRegionaux reglagesDepuisLocale(const QLocale& locale)
 {
@@ -60,10 +59,25 @@ QString formatHeureSansFuseau(const QLocale& locale)
             continue;
         format.append(c);
     }
-    // The brackets or the comma that only set the zone apart.
-    static const QRegularExpression cadreVide(QStringLiteral(R"(\(\s*\)|\[\s*\]|\{\s*\})"));
-    static const QRegularExpression ponctuationFinale(QStringLiteral(R"([\s,;]+$|^[\s,;]+)"));
-    format.remove(cadreVide);
-    format.remove(ponctuationFinale);
-    return format.simplified();
+    // The brackets or the comma that only set the zone apart; scanned by
+    // hand, as a regular expression would be compiled at each start.
+    for (qsizetype i = 0; i < format.size();) {
+        const qsizetype paire = QStringView(u"([{").indexOf(format.at(i));
+        qsizetype j = i + 1;
+        while (paire >= 0 && j < format.size() && format.at(j).isSpace())
+            ++j;
+        if (paire >= 0 && j < format.size() && format.at(j) == QStringView(u")]}").at(paire)) {
+            format.remove(i, j - i + 1);
+            continue;
+        }
+        ++i;
+    }
+    const auto ponctuation = [](QChar c) { return c.isSpace() || c == u',' || c == u';'; };
+    qsizetype debut = 0;
+    qsizetype fin = format.size();
+    while (debut < fin && ponctuation(format.at(debut)))
+        ++debut;
+    while (fin > debut && ponctuation(format.at(fin - 1)))
+        --fin;
+    return format.sliced(debut, fin - debut).simplified();
 }
