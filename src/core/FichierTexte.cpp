@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -305,21 +304,28 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
         rapporte(erreur, {kAccesRefuse, qt_error_string(EROFS)});
         return false;
     }
-    // Removed with its object unless it took the old file's name.
-    QTemporaryFile f(chemin + QStringLiteral(".XXXXXX"));
-    if (!f.open()) {
+    // Written beside it under one name of its own, as one copy of the
+    // program writes in a data folder: cheaper at each minute than a
+    // temporary file's random name. Created new, so never through a link.
+    const QString temporaire = chemin + QStringLiteral(".nouveau");
+    QFile f(temporaire);
+    const auto ouvre = [&f] { return f.open(QIODevice::WriteOnly | QIODevice::NewOnly); };
+    // One left by a run stopped between the write and the rename goes, as
+    // does a link put in its place (removed, never followed).
+    if (!ouvre() && !(QFile::remove(temporaire) && ouvre())) {
         rapporte(erreur, erreurOuvertureEcriture(f, chemin));
         return false;
     }
     Erreur echec = ecritDans(f, ecritures, chemin, encode(texte));
-    if (!echec && ::rename(QFile::encodeName(f.fileName()).constData(),
+    f.close();
+    if (!echec && ::rename(QFile::encodeName(temporaire).constData(),
                            QFile::encodeName(chemin).constData()) != 0)
         echec = erreurOuverture(errno, QFile::encodeName(chemin));
     if (echec) {
+        QFile::remove(temporaire);
         rapporte(erreur, std::move(echec));
         return false;
     }
-    f.setAutoRemove(false);
     rapporte(erreur, {});
     return true;
 }

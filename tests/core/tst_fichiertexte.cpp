@@ -64,6 +64,8 @@ private slots:
     void ecritEnUtf8SansConversion();
     void ecritRemplaceDUnSeulCoup_data();
     void ecritRemplaceDUnSeulCoup();
+    void marqueRemplaceSonFichierDeTravail_data();
+    void marqueRemplaceSonFichierDeTravail();
     void ecritDansUnDossierAbsent();
     void ecritDansUnDossierQuiRefuse_data();
     void ecritDansUnDossierQuiRefuse();
@@ -331,6 +333,37 @@ void TestFichierTexte::ecritRemplaceDUnSeulCoup()
     QCOMPARE(contenu(lien), QByteArray("ancien contenu"));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("ancien.txt"), QStringLiteral("f.txt")}));
+}
+
+// The sign of life goes through a file of its own name beside it: one left
+// there by a stopped run, or a link put there, is replaced, never written
+// through, and nothing is left beside the file.
+void TestFichierTexte::marqueRemplaceSonFichierDeTravail_data()
+{
+    QTest::addColumn<bool>("lien");
+    QTest::newRow("left by a stopped run") << false;
+    QTest::newRow("link to another file") << true;
+}
+
+void TestFichierTexte::marqueRemplaceSonFichierDeTravail()
+{
+    QFETCH(bool, lien);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("His-temp.txt"));
+    const QString travail = chemin + QStringLiteral(".nouveau");
+    const QString autre = tmp.filePath(QStringLiteral("autre.txt"));
+    cree(autre, "autre");
+    if (lien)
+        QVERIFY(QFile::link(autre, travail));
+    else
+        cree(travail, "reste");
+    FichierTexte::Erreur erreur;
+    QVERIFY(ecritPar(Ecriture::Marque, ecritures, chemin, &erreur));
+    QVERIFY(!erreur);
+    QCOMPARE(contenu(chemin), QByteArray("nouveau\r\n"));
+    QCOMPARE(contenu(autre), QByteArray("autre"));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("autre.txt"), QStringLiteral("His-temp.txt")}));
 }
 
 void TestFichierTexte::ecritDansUnDossierAbsent()
