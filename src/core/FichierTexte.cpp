@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -422,8 +423,27 @@ QString texteChamp(const QByteArray& champ)
 {
     if (estChampUtf8(champ))
         return QString::fromUtf8(champ);
-    QStringDecoder cp1252("windows-1252");
-    return cp1252.isValid() ? cp1252(champ) : QString::fromLatin1(champ);
+    // Each byte's character, found by decoding the 256 bytes once: a
+    // decoder made for each field costs more than the whole record.
+    static const std::optional<std::array<char16_t, 256>> caractereDe =
+        []() -> std::optional<std::array<char16_t, 256>> {
+        QStringDecoder cp1252("windows-1252");
+        if (!cp1252.isValid())
+            return std::nullopt;
+        std::array<char16_t, 256> table{};
+        for (int octet = 0; octet < 256; ++octet) {
+            const QString c = cp1252.decode(QByteArray(1, char(octet)));
+            table[octet] =
+                c.size() == 1 ? c.at(0).unicode() : char16_t(QChar::ReplacementCharacter);
+        }
+        return table;
+    }();
+    if (!caractereDe)
+        return QString::fromLatin1(champ);
+    QString texte(champ.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < champ.size(); ++i)
+        texte[i] = QChar((*caractereDe)[uchar(champ.at(i))]);
+    return texte;
 }
 
 QByteArray champFixe(const QString& texte, int taille)
