@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -380,27 +379,35 @@ QString copieDatee(const Ecritures& ecritures, const QString& source, const QDat
 
 namespace {
 
+// Windows-1252 from 0x80 to 0x9F, after Unicode's mapping table; the five
+// bytes it leaves out stand for the control of the same number, as ICU
+// reads them. Every other byte is the Latin-1 character of its number. Kept
+// here, the table spares loading ICU's converters for the preferences.
+constexpr std::array<char16_t, 32> kWindows1252De80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char16_t caractereWindows1252(uchar octet)
+{
+    return octet >= 0x80 && octet < 0xA0 ? kWindows1252De80[octet - 0x80] : char16_t(octet);
+}
+
 // Windows-1252 bytes of `texte`; none when a character has no code there.
 std::optional<QByteArray> enWindows1252(const QString& texte)
 {
-    // Each character's byte, found by decoding the 256 bytes once.
-    static const QHash<char16_t, char> octetDe = [] {
-        QHash<char16_t, char> table;
-        QStringDecoder cp1252("windows-1252");
-        for (int octet = 0; octet < 256 && cp1252.isValid(); ++octet) {
-            const QString c = cp1252.decode(QByteArray(1, char(octet)));
-            if (c.size() == 1 && c.at(0) != QChar::ReplacementCharacter)
-                table.insert(c.at(0).unicode(), char(octet));
-        }
-        return table;
-    }();
     QByteArray octets;
     octets.reserve(texte.size());
     for (const QChar c : texte) {
-        const auto trouve = octetDe.constFind(c.unicode());
-        if (trouve == octetDe.cend())
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            octets.append(char(u));
+            continue;
+        }
+        const auto trouve = std::find(kWindows1252De80.cbegin(), kWindows1252De80.cend(), u);
+        if (trouve == kWindows1252De80.cend())
             return std::nullopt;
-        octets.append(*trouve);
+        octets.append(char(0x80 + (trouve - kWindows1252De80.cbegin())));
     }
     return octets;
 }
@@ -423,26 +430,9 @@ QString texteChamp(const QByteArray& champ)
 {
     if (estChampUtf8(champ))
         return QString::fromUtf8(champ);
-    // Each byte's character, found by decoding the 256 bytes once: a
-    // decoder made for each field costs more than the whole record.
-    static const std::optional<std::array<char16_t, 256>> caractereDe =
-        []() -> std::optional<std::array<char16_t, 256>> {
-        QStringDecoder cp1252("windows-1252");
-        if (!cp1252.isValid())
-            return std::nullopt;
-        std::array<char16_t, 256> table{};
-        for (int octet = 0; octet < 256; ++octet) {
-            const QString c = cp1252.decode(QByteArray(1, char(octet)));
-            table[octet] =
-                c.size() == 1 ? c.at(0).unicode() : char16_t(QChar::ReplacementCharacter);
-        }
-        return table;
-    }();
-    if (!caractereDe)
-        return QString::fromLatin1(champ);
     QString texte(champ.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < champ.size(); ++i)
-        texte[i] = QChar((*caractereDe)[uchar(champ.at(i))]);
+        texte[i] = QChar(caractereWindows1252(uchar(champ.at(i))));
     return texte;
 }
 

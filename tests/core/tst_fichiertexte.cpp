@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,7 @@ private slots:
     void disquePleinGardeLAncienFichier();
     void texteChamp_data();
     void texteChamp();
+    void windows1252OctetParOctet();
     void champRelu_data();
     void champRelu();
     void trouveSansCasse();
@@ -579,6 +581,21 @@ void TestFichierTexte::texteChamp()
     QFETCH(QByteArray, champ);
     QFETCH(QString, texte);
     QCOMPARE(FichierTexte::texteChamp(champ), texte);
+}
+
+// Every byte a Windows field may hold reads as the system's windows-1252
+// decoder reads it, and is written back as that one byte.
+void TestFichierTexte::windows1252OctetParOctet()
+{
+    QStringDecoder cp1252("windows-1252");
+    if (!cp1252.isValid())
+        QSKIP("no windows-1252 decoder here to compare with");
+    for (int octet = 0x80; octet < 0x100; ++octet) {
+        const QByteArray champ(1, char(octet));
+        const QString attendu = cp1252.decode(champ);
+        QCOMPARE(FichierTexte::texteChamp(champ), attendu);
+        QCOMPARE(FichierTexte::champFixe(attendu, 1), champ);
+    }
 }
 
 void TestFichierTexte::champRelu_data()
