@@ -11,10 +11,12 @@
 #include "platform/real/ServicesReels.h"
 #include "shell/LigneCommande.h"
 #include "shell/Programme.h"
+#include "store/ListeTriee.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace {
@@ -51,6 +53,11 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!LigneCommande::ouvreFenetre(arguments))
         return ligneDeCommande(argc, argv);
+
+    // The first sort waits for the collation data: it loads on the other
+    // core while the window is built.
+    QThreadPool::globalInstance()->start(
+        [locale = RegionalReel().locale()] { ListeTriee::prechargeCollation(locale); });
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nuvaldo"));

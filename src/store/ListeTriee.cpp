@@ -38,6 +38,12 @@ int ListeTriee::compare(QStringView a, QStringView b) const
     return collator_.compare(a, b);
 }
 
+void ListeTriee::prechargeCollation(const QLocale& locale)
+{
+    const ListeTriee liste(locale);
+    liste.collator_.compare(u"a", u"b");
+}
+
 qsizetype ListeTriee::ajoute(const QString& cle)
 {
     const auto place =

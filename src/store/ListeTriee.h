@@ -32,6 +32,10 @@ public:
     // Negative, zero or positive as `a` sorts before, with or after `b`.
     int compare(QStringView a, QStringView b) const;
 
+    // Loads the collation data of `locale`, which the first comparison
+    // otherwise waits for; safe to run on another thread.
+    static void prechargeCollation(const QLocale& locale);
+
 private:
     QCollator collator_;
     QStringList cles_;
