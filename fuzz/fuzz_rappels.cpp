@@ -25,7 +25,7 @@ void verifieCoherence(const MagasinRappels& magasin, const QString& fichier)
     const QStringList lignes =
         FichierTexte::decoupeLignes(FichierTexte::decode(FichierTexte::litOctets(fichier)));
     exige(magasin.lisABC.size() == magasin.nbRappels, "lisABC holds every reminder");
-    exige(magasin.lisRappel == lignes, "the management list is the file line for line");
+    exige(magasin.lisRappel() == lignes, "the management list is the file line for line");
 }
 
 } // namespace
