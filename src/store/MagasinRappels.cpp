@@ -217,11 +217,12 @@ LigneRappel MagasinRappels::lectureLigneRappel(QStringView ligne) const
 
 namespace {
 
-Rappel rappelDe(const Morceaux& m, MagasinRappels::Dates dates)
+// The reminder of a line or a key, with `texte` for its text.
+Rappel rappelDe(const Morceaux& m, MagasinRappels::Dates dates, QString texte)
 {
     const JourMois jm = (dates == MagasinRappels::Dates::Gardees ? m.date(garde) : m.date())
                             .value_or(JourMois{0, 0});
-    return {qint16(jm.jour), qint16(jm.mois), m.texte.toString()};
+    return {qint16(jm.jour), qint16(jm.mois), std::move(texte)};
 }
 
 } // namespace
@@ -236,8 +237,10 @@ QList<Rappel> MagasinRappels::litRappels(Dates dates)
     if (!litLignes(contenu, lignes))
         return rappels;
     rappels.reserve(lignes.size());
-    for (const QStringView ligne : lignes)
-        rappels.append(rappelDe(decoupe(ligne, reglages_.jourAvantMois), dates));
+    for (const QStringView ligne : lignes) {
+        const Morceaux m = decoupe(ligne, reglages_.jourAvantMois);
+        rappels.append(rappelDe(m, dates, m.texte.toString()));
+    }
     return rappels;
 }
 
@@ -298,8 +301,7 @@ bool MagasinRappels::fichierSuitListe(QStringView contenu, const QList<QStringVi
         if (ligne.data() != contenu.data() + position || !egaleLigneDeCle(ligne, lisABC.at(i)))
             return false;
         position += ligne.size();
-        if (contenu.sliced(position).first(qMin(kFinLigne.size(), contenu.size() - position)) !=
-            kFinLigne)
+        if (!contenu.sliced(position).startsWith(kFinLigne))
             return false;
         position += kFinLigne.size();
     }
@@ -340,8 +342,7 @@ void MagasinRappels::gardeRappelsTries()
     for (const QString& cle : lisABC.items()) {
         // A key is "mm/dd - text", whatever order the file's lines take;
         // its text is shared, not copied.
-        const JourMois jm = decoupe(cle, false).date().value_or(JourMois{0, 0});
-        rappels.append({jm.jour, jm.mois, finPartagee(cle, 8)});
+        rappels.append(rappelDe(decoupe(cle, false), Dates::Normalisees, finPartagee(cle, 8)));
     }
     rappelsTries_ = std::move(rappels);
 }
