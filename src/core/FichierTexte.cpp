@@ -270,6 +270,30 @@ Erreur ecritDans(QFileDevice& f, const Ecritures& ecritures, const QString& chem
     return {};
 }
 
+// Every byte through write(2), whatever a signal or a short write leaves.
+bool ecritTout(int fd, QByteArrayView octets)
+{
+    while (!octets.isEmpty()) {
+        const ssize_t n = ::write(fd, octets.data(), size_t(octets.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        octets = octets.sliced(n);
+    }
+    return true;
+}
+
+// The failure of a write(2) or close(2) call, numbered as erreurDe numbers
+// QFile's.
+Erreur erreurEcriture(int code)
+{
+    return {code == ENOSPC || code == EDQUOT ? kDisquePlein : kErreurAcces, qt_error_string(code)};
+}
+
 } // namespace
 
 bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
@@ -305,24 +329,39 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
         return false;
     }
     // Written beside it under one name of its own, as one copy of the
-    // program writes in a data folder: cheaper at each minute than a
-    // temporary file's random name. Created new, so never through a link.
-    const QString temporaire = chemin + QStringLiteral(".nouveau");
-    QFile f(temporaire);
-    const auto ouvre = [&f] { return f.open(QIODevice::WriteOnly | QIODevice::NewOnly); };
+    // program writes in a data folder, and straight through the system's
+    // calls: this runs each minute the program sits idle. Created new, so
+    // never through a link.
+    const QByteArray cible = QFile::encodeName(chemin);
+    const QByteArray temporaire = cible + ".nouveau";
+    const auto ouvre = [&temporaire] {
+        return ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int fd = ouvre();
     // One left by a run stopped between the write and the rename goes, as
     // does a link put in its place (removed, never followed).
-    if (!ouvre() && !(QFile::remove(temporaire) && ouvre())) {
-        rapporte(erreur, erreurOuvertureEcriture(f, chemin));
+    if (fd < 0 && errno == EEXIST && ::unlink(temporaire.constData()) == 0)
+        fd = ouvre();
+    if (fd < 0) {
+        const int code = errno;
+        rapporte(erreur, {code == ENOSPC || code == EDQUOT ? kDisquePlein
+                          : dossierParentExiste(cible)     ? kAccesRefuse
+                                                           : kCheminIntrouvable,
+                          qt_error_string(code)});
         return false;
     }
-    Erreur echec = ecritDans(f, ecritures, chemin, encode(texte));
-    f.close();
-    if (!echec && ::rename(QFile::encodeName(temporaire).constData(),
-                           QFile::encodeName(chemin).constData()) != 0)
-        echec = erreurOuverture(errno, QFile::encodeName(chemin));
+    const QByteArray octets = encode(texte);
+    Erreur echec;
+    if (!ecritTout(fd, octets))
+        echec = erreurEcriture(errno);
+    if (::close(fd) != 0 && !echec)
+        echec = erreurEcriture(errno);
+    if (!echec && ecritures.panne)
+        echec = ecritures.panne(chemin);
+    if (!echec && ::rename(temporaire.constData(), cible.constData()) != 0)
+        echec = erreurOuverture(errno, cible);
     if (echec) {
-        QFile::remove(temporaire);
+        ::unlink(temporaire.constData());
         rapporte(erreur, std::move(echec));
         return false;
     }

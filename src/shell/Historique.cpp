@@ -16,8 +16,14 @@ using FichierTexte::kFinLigne;
 
 QString dateEtHeure(const QLocale& locale, const QDateTime& maintenant)
 {
-    return locale.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" à ") +
-           maintenant.time().toString(QStringLiteral("hh:mm"));
+    // The time as "hh:mm", written out: this runs every minute.
+    const QTime t = maintenant.time();
+    const char16_t heure[] = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':',
+                              char16_t(u'0' + t.minute() / 10), char16_t(u'0' + t.minute() % 10)};
+    QString texte = locale.toString(maintenant.date(), QLocale::ShortFormat);
+    texte += QStringLiteral(" à ");
+    texte.append(QStringView(heure, 5));
+    return texte;
 }
 } // namespace
 

@@ -21,11 +21,10 @@ DecisionTic decideTic(qint64 minutes, QDate dateDuJour, QDate aujourdhui)
     return d;
 }
 
-void signaleVie(Programme& p)
+void signaleVie(Programme& p, const QDateTime& maintenant)
 {
-    Horloge& h = p.plateforme.horloge;
-    Historique::MAJfichTempHistoric(p.ecritures, p.chemins, p.locale, h.maintenant(),
-                                    h.msDepuisDemarrage());
+    Historique::MAJfichTempHistoric(p.ecritures, p.chemins, p.locale, maintenant,
+                                    p.plateforme.horloge.msDepuisDemarrage());
 }
 
 bool travauxQuartDHeure(Programme& p)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 
 struct Programme;
 
@@ -26,8 +26,9 @@ struct DecisionTic
 // `minutes` is the count of ticks since the program started, this one included.
 DecisionTic decideTic(qint64 minutes, QDate dateDuJour, QDate aujourdhui);
 
-// Records that the program is alive now.
-void signaleVie(Programme& p);
+// Records that the program is alive at `maintenant`, the tick's reading
+// of the clock.
+void signaleVie(Programme& p, const QDateTime& maintenant);
 
 // The quarter-hour work; false when the user chose to stop after the
 // regional-settings warning.

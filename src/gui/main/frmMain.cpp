@@ -379,15 +379,19 @@ void frmMain::rechargeFenetres()
 void frmMain::tic()
 {
     ++minutesDepuisLancement_;
+    // One reading of the clock a minute: each costs a look at the time zone.
     Horloge& horloge = p_.plateforme.horloge;
+    QDateTime maintenant = horloge.maintenant();
     const Minuterie::DecisionTic d =
-        Minuterie::decideTic(minutesDepuisLancement_, p_.dateDuJour, horloge.aujourdhui());
+        Minuterie::decideTic(minutesDepuisLancement_, p_.dateDuJour, maintenant.date());
     if (d.recharger) {
         rechargeDesQuePossible();
         if (!timDate_.isActive())
             return;
+        // A reload may have waited on a question.
+        maintenant = horloge.maintenant();
     }
-    Minuterie::signaleVie(p_);
+    Minuterie::signaleVie(p_, maintenant);
     IconeNotification& icone = p_.plateforme.icone;
     if (d.remettreIcone && icone.estAffichee()) {
         icone.retire();
