@@ -258,10 +258,12 @@ void frmImport::raccourcitLieux()
 {
     QStyleOptionComboBox o;
     o.initFrom(ui_->Drive1);
+    // The text is drawn one pixel in from each side of the field.
     const int place =
         ui_->Drive1->style()
             ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, ui_->Drive1)
-            .width();
+            .width() -
+        2;
     for (int i = 0; i < ui_->Drive1->count(); ++i)
         ui_->Drive1->setItemText(
             i, ui_->Drive1->fontMetrics().elidedText(ui_->Drive1->itemData(i).toString(),
