@@ -83,6 +83,22 @@ Erreur erreurOuverture(int code, const QByteArray& chemin)
     return {numero, qt_error_string(code)};
 }
 
+// A call that failed for want of room, on the disc or in the user's quota.
+bool manqueDePlace(int code)
+{
+    return code == ENOSPC || code == EDQUOT;
+}
+
+// The failure of an open(2) call that creates a file: not a missing file,
+// the file is about to be made.
+Erreur erreurCreation(int code, const QByteArray& chemin)
+{
+    const int numero = manqueDePlace(code)           ? kDisquePlein
+                       : dossierParentExiste(chemin) ? kAccesRefuse
+                                                     : kCheminIntrouvable;
+    return {numero, qt_error_string(code)};
+}
+
 // Closes the descriptor it holds when it goes.
 struct Descripteur
 {
@@ -291,7 +307,7 @@ bool ecritTout(int fd, QByteArrayView octets)
 // QFile's.
 Erreur erreurEcriture(int code)
 {
-    return {code == ENOSPC || code == EDQUOT ? kDisquePlein : kErreurAcces, qt_error_string(code)};
+    return {manqueDePlace(code) ? kDisquePlein : kErreurAcces, qt_error_string(code)};
 }
 
 } // namespace
@@ -343,11 +359,7 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
     if (fd < 0 && errno == EEXIST && ::unlink(temporaire.constData()) == 0)
         fd = ouvre();
     if (fd < 0) {
-        const int code = errno;
-        rapporte(erreur, {code == ENOSPC || code == EDQUOT ? kDisquePlein
-                          : dossierParentExiste(cible)     ? kAccesRefuse
-                                                           : kCheminIntrouvable,
-                          qt_error_string(code)});
+        rapporte(erreur, erreurCreation(errno, cible));
         return false;
     }
     const QByteArray octets = encode(texte);

@@ -6,6 +6,7 @@
 #include "core/Contexte.h"
 #include "core/Dates.h"
 #include "core/FichierTexte.h"
+#include "core/Rappel.h"
 
 #include <QFileInfo>
 
@@ -16,14 +17,10 @@ using FichierTexte::kFinLigne;
 
 QString dateEtHeure(const QLocale& locale, const QDateTime& maintenant)
 {
-    // The time as "hh:mm", written out: this runs every minute.
+    // The time as "hh:mm" without a format to parse: this runs every minute.
     const QTime t = maintenant.time();
-    const char16_t heure[] = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':',
-                              char16_t(u'0' + t.minute() / 10), char16_t(u'0' + t.minute() % 10)};
-    QString texte = locale.toString(maintenant.date(), QLocale::ShortFormat);
-    texte += QStringLiteral(" à ");
-    texte.append(QStringView(heure, 5));
-    return texte;
+    return locale.toString(maintenant.date(), QLocale::ShortFormat) + QStringLiteral(" à ") +
+           deuxChiffres(t.hour()) + u':' + deuxChiffres(t.minute());
 }
 } // namespace
 
