@@ -337,6 +337,36 @@ bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteA
     return true;
 }
 
+namespace {
+
+// Writes the sign of life over its old bytes when the file is a regular
+// file under this one name: no new file, name or block to ask of the file
+// system each minute. Nothing when it is not (missing, a link, a second
+// name of another file, a FIFO), or when the write or the cut fails part
+// way: it is then replaced whole.
+std::optional<Erreur> ecritSurPlace(const Ecritures& ecritures, const QString& chemin,
+                                    const QByteArray& cible, const QByteArray& octets)
+{
+    const int fd =
+        ::open(cible.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<Erreur> issue;
+    struct stat etat = {};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_nlink == 1) {
+        if (Erreur echec = ecritures.panne ? ecritures.panne(chemin) : Erreur{})
+            issue = std::move(echec);
+        else if (ecritTout(fd, octets) &&
+                 (etat.st_size == octets.size() || ::ftruncate(fd, octets.size()) == 0))
+            issue = Erreur{};
+    }
+    if (::close(fd) != 0 && issue && !*issue)
+        issue.reset();
+    return issue;
+}
+
+} // namespace
+
 bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QString& texte,
                  Erreur* erreur)
 {
@@ -344,11 +374,16 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
         rapporte(erreur, {kAccesRefuse, qt_error_string(EROFS)});
         return false;
     }
+    const QByteArray cible = QFile::encodeName(chemin);
+    const QByteArray octets = encode(texte);
+    if (std::optional<Erreur> issue = ecritSurPlace(ecritures, chemin, cible, octets)) {
+        const bool ecrit = !*issue;
+        rapporte(erreur, std::move(*issue));
+        return ecrit;
+    }
     // Written beside it under one name of its own, as one copy of the
     // program writes in a data folder, and straight through the system's
-    // calls: this runs each minute the program sits idle. Created new, so
-    // never through a link.
-    const QByteArray cible = QFile::encodeName(chemin);
+    // calls. Created new, so never through a link.
     const QByteArray temporaire = cible + ".nouveau";
     const auto ouvre = [&temporaire] {
         return ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -362,7 +397,6 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
         rapporte(erreur, erreurCreation(errno, cible));
         return false;
     }
-    const QByteArray octets = encode(texte);
     Erreur echec;
     if (!ecritTout(fd, octets))
         echec = erreurEcriture(errno);

@@ -84,7 +84,8 @@ public:
     void passeEnLectureSeule() { lectureSeule_ = true; }
 
     // Lets a test fail a write as a full disc does: called once the bytes
-    // are written and flushed, before the new file replaces the old one.
+    // are written and flushed, before the new file replaces the old one
+    // (before the old bytes are written over, for one written in place).
     std::function<Erreur(const QString& chemin)> panne;
 
 private:
@@ -97,8 +98,10 @@ private:
 bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteArray& octets,
                  Erreur* erreur = nullptr);
 // A small text rewritten often that costs nothing if a power cut loses it
-// (the minute's sign of life): in UTF-8, replaced whole as `ecritOctets`
-// does, but without waiting for the disc, which would wake it every minute.
+// (the minute's sign of life), in UTF-8, without waiting for the disc, which
+// would wake it every minute. A regular file of its own takes the new bytes
+// in place, in one write, so it needs no new room on a full disc; anything
+// else there is replaced whole as `ecritOctets` does.
 bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QString& texte,
                  Erreur* erreur = nullptr);
 // The text in UTF-8 through `ecritOctets`.

@@ -67,6 +67,10 @@ private slots:
     void ecritRemplaceDUnSeulCoup();
     void marqueRemplaceSonFichierDeTravail_data();
     void marqueRemplaceSonFichierDeTravail();
+    void marqueEcritSurPlace_data();
+    void marqueEcritSurPlace();
+    void marqueRemplaceCeQuiNEstPasAElle_data();
+    void marqueRemplaceCeQuiNEstPasAElle();
     void ecritDansUnDossierAbsent();
     void ecritDansUnDossierQuiRefuse_data();
     void ecritDansUnDossierQuiRefuse();
@@ -368,6 +372,67 @@ void TestFichierTexte::marqueRemplaceSonFichierDeTravail()
              (QStringList{QStringLiteral("autre.txt"), QStringLiteral("His-temp.txt")}));
 }
 
+// A sign of life of its own is written over its old bytes, whatever their
+// length: the same file, exactly the new line, nothing beside.
+void TestFichierTexte::marqueEcritSurPlace_data()
+{
+    QTest::addColumn<QByteArray>("ancien");
+    QTest::newRow("longer before") << QByteArray("FERM 31/12/2026 à 23:59 (10h05)\r\n");
+    QTest::newRow("as long") << QByteArray("FERM 01/03/2014 à 08:15 (0h07)\r\n");
+    QTest::newRow("shorter before") << QByteArray("FERM\r\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestFichierTexte::marqueEcritSurPlace()
+{
+    QFETCH(QByteArray, ancien);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("His-temp.txt"));
+    cree(chemin, ancien);
+    struct stat avant = {};
+    struct stat apres = {};
+    QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &avant), 0);
+    FichierTexte::Erreur erreur{1, QStringLiteral("stale")};
+    QVERIFY(FichierTexte::ecritMarque(ecritures, chemin,
+                                      QStringLiteral("FERM 1/3/2014 à 09:00 (0h52)\r\n"), &erreur));
+    QVERIFY(!erreur);
+    QCOMPARE(contenu(chemin), QByteArray("FERM 1/3/2014 \xc3\xa0 09:00 (0h52)\r\n"));
+    QCOMPARE(::stat(QFile::encodeName(chemin).constData(), &apres), 0);
+    QCOMPARE(apres.st_ino, avant.st_ino);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("His-temp.txt")});
+}
+
+// What stands under the sign of life's name and is not a regular file of
+// its own is replaced by one, never written through nor waited on.
+void TestFichierTexte::marqueRemplaceCeQuiNEstPasAElle_data()
+{
+    QTest::addColumn<QString>("sorte");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a device") << "zero";
+    QTest::newRow("link to another file") << "lien";
+}
+
+void TestFichierTexte::marqueRemplaceCeQuiNEstPasAElle()
+{
+    QFETCH(QString, sorte);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("His-temp.txt"));
+    const QString autre = tmp.filePath(QStringLiteral("autre.txt"));
+    cree(autre, "autre");
+    if (sorte == u"lien")
+        QVERIFY(QFile::link(autre, chemin));
+    else
+        QVERIFY(placeAutreChose(sorte, chemin));
+    FichierTexte::Erreur erreur;
+    QVERIFY(ecritPar(Ecriture::Marque, ecritures, chemin, &erreur));
+    QVERIFY(!erreur);
+    const QFileInfo info(chemin);
+    QVERIFY(info.isFile() && !info.isSymLink());
+    QCOMPARE(contenu(chemin), QByteArray("nouveau\r\n"));
+    QCOMPARE(contenu(autre), QByteArray("autre"));
+}
+
 void TestFichierTexte::ecritDansUnDossierAbsent()
 {
     QTemporaryDir tmp;
@@ -541,13 +606,20 @@ void TestFichierTexte::echecGardeLAncienFichier()
 }
 
 // A few bytes fit in the write buffer: on a full disc only the flush fails.
+// The sign of life, written over its own bytes, needs no room and goes on;
+// one that must be made anew fails as the others do.
 void TestFichierTexte::disquePleinGardeLAncienFichier()
 {
     OutilsFichiers::PetitDisque disque;
     if (const QString pourquoi = disque.monte(); !pourquoi.isEmpty())
         QSKIP(qPrintable(pourquoi));
     const QString chemin = disque.chemin() + QStringLiteral("Historic.txt");
+    const QString lien = disque.chemin() + QStringLiteral("Historic.lien");
+    const QString marque = disque.chemin() + QStringLiteral("His-temp.txt");
     cree(chemin, "OUV. 01/03/2014\r\n");
+    cree(marque, "FERM 01/03/2014\r\n");
+    // A second name makes the sign of life replace the file whole.
+    QCOMPARE(::link(QFile::encodeName(chemin).constData(), QFile::encodeName(lien).constData()), 0);
     disque.remplit();
     const FichierTexte::Ecritures e;
     for (const Ecriture comment : {Ecriture::Remplace, Ecriture::Marque, Ecriture::Ajoute}) {
@@ -556,6 +628,10 @@ void TestFichierTexte::disquePleinGardeLAncienFichier()
         QCOMPARE(erreur.numero, 61);
         QCOMPARE(contenu(chemin), QByteArray("OUV. 01/03/2014\r\n"));
     }
+    FichierTexte::Erreur erreur;
+    QVERIFY(ecritPar(Ecriture::Marque, e, marque, &erreur));
+    QVERIFY(!erreur);
+    QCOMPARE(contenu(marque), QByteArray("nouveau\r\n"));
 }
 
 // A field is UTF-8 only when valid UTF-8 with a multi-byte sequence, so
