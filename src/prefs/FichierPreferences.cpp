@@ -99,17 +99,26 @@ int FichierPreferences::nombreEnregistrements() const
                                 std::numeric_limits<int>::max()));
 }
 
-EnregPreference FichierPreferences::lit(int numero)
+QByteArray FichierPreferences::litOctets(int numero)
 {
     if (!fichier_.isOpen() || numero < 1 ||
         !fichier_.seek(qint64(numero - 1) * EnregPreference::kTaille))
         return {};
-    QByteArray octets = fichier_.read(EnregPreference::kTaille);
+    return fichier_.read(EnregPreference::kTaille);
+}
+
+EnregPreference FichierPreferences::depuisLus(QByteArray octets)
+{
     if (octets.isEmpty())
         return {};
     // What is left of a record cut short is kept, not read as empty.
     octets.append(QByteArray(EnregPreference::kTaille - octets.size(), '\0'));
     return EnregPreference::depuisOctets(octets);
+}
+
+EnregPreference FichierPreferences::lit(int numero)
+{
+    return depuisLus(litOctets(numero));
 }
 
 bool FichierPreferences::completeDernierEnregistrement()

@@ -72,12 +72,16 @@ public:
     EnregPreference lit(int numero);
     void ecrit(int numero, const EnregPreference& enreg);
 
-    // Reads a record, lets `change` alter it and writes it back.
+    // Reads a record, lets `change` alter it and writes it back, unless its
+    // bytes come out as they were read: the quarter-hour work sets a dozen
+    // records of which most never change.
     template <typename F> void modifie(int numero, F change)
     {
-        EnregPreference e = lit(numero);
+        const QByteArray lus = litOctets(numero);
+        EnregPreference e = depuisLus(lus);
         change(e);
-        ecrit(numero, e);
+        if (e.versOctets() != lus)
+            ecrit(numero, e);
     }
 
     // Writes several records in one step: the whole file is replaced, so a
@@ -85,6 +89,10 @@ public:
     bool ecritEnsemble(const QMap<int, EnregPreference>& enregs);
 
 private:
+    // The bytes of a record as far as the file holds them (none past its end).
+    QByteArray litOctets(int numero);
+    static EnregPreference depuisLus(QByteArray octets);
+
     FichierTexte::Ecritures ecrituresPropres_;
     const FichierTexte::Ecritures& ecritures_;
     QFile fichier_;

@@ -67,6 +67,8 @@ private slots:
     void relectureGardeLesOctets();
     void relectureEnregistrementsUtf8EtVides();
     void texteChangeEcritEnWindows1252();
+    void modifieSansChangement_data();
+    void modifieSansChangement();
 };
 
 void TestFichierPreferences::dispositionDUnEnregistrement()
@@ -274,4 +276,48 @@ void TestFichierPreferences::texteChangeEcritEnWindows1252()
 }
 
 QTEST_APPLESS_MAIN(TestFichierPreferences)
+// A record that comes out of a change as it was read is not written again
+// (the file keeps its time); one cut short or past the end is written whole.
+void TestFichierPreferences::modifieSansChangement_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<bool>("ecrit");
+    QTest::newRow("whole record") << 2 << 10 * kTaille << false;
+    QTest::newRow("last record") << 10 << 10 * kTaille << false;
+    QTest::newRow("cut short") << 10 << 10 * kTaille - 50 << true;
+    QTest::newRow("past the end") << 12 << 10 * kTaille << true;
+}
+
+void TestFichierPreferences::modifieSansChangement()
+{
+    QFETCH(int, numero);
+    QFETCH(int, taille);
+    QFETCH(bool, ecrit);
+    QTemporaryDir tmp;
+    const QString chemin = tmp.filePath(QStringLiteral("NUVALDO.NV2"));
+    QVERIFY(QFile::copy(
+        OutilsFichiers::fixture(QStringLiteral("prefs"), QStringLiteral("windows.nv2")), chemin));
+    const QDateTime autrefois(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(taille));
+        QVERIFY(f.setFileTime(autrefois, QFileDevice::FileModificationTime));
+    }
+    const QByteArray avant = contenu(chemin);
+    FichierPreferences prefs;
+    QVERIFY(prefs.ouvre(chemin, false));
+    prefs.modifie(numero, [](EnregPreference& e) { e.nombre = qint16(e.nombre + 0); });
+    const QByteArray apres = contenu(chemin);
+    QCOMPARE(QFileInfo(chemin).lastModified() != autrefois, ecrit);
+    if (ecrit) {
+        QCOMPARE(apres.size(), numero * kTaille);
+        QCOMPARE(apres.left((numero - 1) * kTaille),
+                 avant.left((numero - 1) * kTaille).leftJustified((numero - 1) * kTaille, '\0'));
+    } else {
+        QCOMPARE(apres, avant);
+    }
+}
+
 #include "tst_fichierpreferences.moc"
