@@ -5,14 +5,19 @@
 # CPU time the program spends hidden in the notification area with no alarm
 # set, on the real clock, side by side in the same run with the floor
 # program `plancher` (a Qt timer that rewrites a small file once a minute,
-# what the minute tick must do). Both run for SECONDS (300 by default) on
-# the same display; their CPU time (utime + stime of /proc/PID/stat, every
-# thread, and the kernel's nanoseconds of /proc/PID/task/*/schedstat) is
-# scaled to one hour; utime + stime count whole clock ticks (10 ms, 0.12 s
-# per hour over 300 s), so on short runs the schedstat line is the one to
-# read. Runs under Xvfb with trayer as the notification area,
-# on a data folder of COUNT reminders (1,000 by default). Prints both per
-# hour and their ratio. NUVALDO_PROGRAMME names another build of the program.
+# what the minute tick must do). Both run for SECONDS (300 by default,
+# counted in whole minutes) on the same display. Each process is read
+# minute by minute, half a minute away from its own ticks: the kernel's
+# nanoseconds of each thread (/proc/PID/task/*/schedstat), summed over the
+# threads' own changes, so a thread that ends during the run (Qt's pooled
+# threads end 30 s after their last task) does not take its whole life
+# away from the sum. Prints both per hour and their ratio, over the sum of
+# the minutes and over their medians (the median leaves out the odd minute:
+# the quarter-hour job, a stray wake); NUVALDO_JOURNAL=1 prints every minute.
+# utime + stime of /proc/PID/stat (whole process, clock ticks of 10 ms, 0.12 s
+# per hour over 300 s) comes beside them as a check. Runs under Xvfb with
+# trayer as the notification area, on a data folder of COUNT reminders
+# (1,000 by default). NUVALDO_PROGRAMME names another build of the program.
 # NUVALDO_ATTENTE=S starts the measure S seconds after the window is hidden:
 # 960 leaves out the first quarter hour (the icon put back at minutes 3 to
 # 15, the first quarter-hour job and its first backup), for an hour in the
@@ -69,6 +74,7 @@ for i in range(int(sys.argv[1])):
 sys.stdout.buffer.write(("\r\n".join(lignes) + "\r\n").encode("utf-8"))
 PY
 
+debutP=$(date +%s.%N)
 env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" LANG=fr_FR.UTF-8 \
     DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" QT_QPA_PLATFORM=xcb "$exe" &
@@ -92,6 +98,7 @@ if visible '^Nuvaldo [0-9]'; then
     echo "the window did not hide" >&2
     exit 1
 fi
+debutF=$(date +%s.%N)
 env -i PATH="$PATH" "$plancher" "$work/minute.txt" &
 pidPlancher=$!
 pids+=($pidPlancher)
@@ -99,30 +106,70 @@ sleep 2
 sleep "${NUVALDO_ATTENTE:-0}"
 
 tic=$(getconf CLK_TCK)
-# Nanoseconds: utime + stime of the whole process, then the sum of the
-# schedstat of its live threads.
-cpu() {
-    local stat
-    stat=$(sed 's/.*) //' /proc/"$1"/stat)
-    echo "$stat" | awk -v t="$tic" '{printf "%d ", ($12 + $13) * 1000000000 / t}'
-    cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {printf "%d\n", s}'
-}
-read -r statP schedP < <(cpu "$pid")
-read -r statF schedF < <(cpu "$pidPlancher")
-sleep "$duree"
-read -r statP2 schedP2 < <(cpu "$pid")
-read -r statF2 schedF2 < <(cpu "$pidPlancher")
-[ -s "$work/minute.txt" ] || [ "$duree" -lt 60 ] || { echo "the floor did not tick" >&2; exit 1; }
+# utime + stime of the whole process, nanoseconds.
+cpu() { sed 's/.*) //' /proc/"$1"/stat | awk -v t="$tic" '{printf "%d\n", ($12 + $13) * 1000000000 / t}'; }
+t0=$(date +%s.%N)
+statP=$(cpu "$pid")
+statF=$(cpu "$pidPlancher")
+minutes=$((duree / 60))
+[ "$minutes" -ge 1 ] || { echo "measure at least one minute" >&2; exit 2; }
+# Each process's threads, read at its own launch + 30 s + whole minutes.
+python3 - "$minutes" "$pid" "$debutP" "$pidPlancher" "$debutF" >"$work/minutes" <<'PY'
+import os, sys, time
+minutes = int(sys.argv[1])
+suivis = [(int(sys.argv[i]), float(sys.argv[i + 1])) for i in (2, 4)]
 
+def fils(pid):
+    lus = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                lus[tid] = int(f.read().split()[0])
+        except OSError:
+            pass  # ended meanwhile
+    return lus
+
+maintenant = time.time()
+instants = []
+for n, (pid, debut) in enumerate(suivis):
+    premier = debut + 30 + 60 * max(0, -(-(maintenant - debut - 30) // 60))
+    instants += [(premier + 60 * k, n, k) for k in range(minutes + 1)]
+derniers = [None] * len(suivis)
+parMinute = [[] for _ in suivis]
+for quand, n, k in sorted(instants):
+    time.sleep(max(0.0, quand - time.time()))
+    lus = fils(suivis[n][0])
+    if derniers[n] is not None:
+        # A thread born since counts from zero, one ended since is lost
+        # for that minute only.
+        parMinute[n].append(sum(v - derniers[n].get(t, 0) for t, v in lus.items()))
+    derniers[n] = lus
+for k in range(minutes):
+    print(parMinute[0][k], parMinute[1][k])
+PY
+statP2=$(cpu "$pid")
+statF2=$(cpu "$pidPlancher")
+t1=$(date +%s.%N)
+[ -s "$work/minute.txt" ] || { echo "the floor did not tick" >&2; exit 1; }
+if [ -n "${NUVALDO_JOURNAL:-}" ]; then
+    echo "minute  program µs  floor µs"
+    awk '{printf "%6d  %10.0f  %8.0f\n", NR, $1 / 1000, $2 / 1000}' "$work/minutes"
+fi
 # Seconds of CPU per hour from nanoseconds over the run.
-parHeure() { echo "($2 - $1) / 1000000000 * 3600 / $duree" | bc -l; }
+parHeure() { echo "($2 - $1) / 1000000000 * 3600 / ($t1 - $t0)" | bc -l; }
+ratio() { if [ "$(echo "$2 > 0" | bc)" = 1 ]; then printf '%.2fx' "$(echo "$1 / $2" | bc -l)"; else echo "n/a"; fi; }
 programme=$(parHeure "$statP" "$statP2")
 plancherH=$(parHeure "$statF" "$statF2")
-programmeNs=$(parHeure "$schedP" "$schedP2")
-plancherNs=$(parHeure "$schedF" "$schedF2")
-ratio() { if [ "$(echo "$2 > 0" | bc)" = 1 ]; then printf '%.2fx' "$(echo "$1 / $2" | bc -l)"; else echo "n/a"; fi; }
-printf 'idle, real clock, %d s hidden after %d s, %d reminders; CPU seconds per hour:\n' "$duree" "${NUVALDO_ATTENTE:-0}" "$n"
-printf '  utime+stime: program %.4f, floor %.4f, ratio %s\n' "$programme" "$plancherH" \
-    "$(ratio "$programme" "$plancherH")"
-printf '  schedstat:   program %.4f, floor %.4f, ratio %s\n' "$programmeNs" "$plancherNs" \
+programmeNs=$(awk '{s += $1} END {print s / 1e9 * 60 / NR}' "$work/minutes")
+plancherNs=$(awk '{s += $2} END {print s / 1e9 * 60 / NR}' "$work/minutes")
+median() { cut -d' ' -f"$1" "$work/minutes" | sort -n | awk '{v[NR] = $1} END {m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m / 1e9 * 60}'; }
+programmeMed=$(median 1)
+plancherMed=$(median 2)
+printf 'idle, real clock, %d minutes hidden after %d s, %d reminders; CPU seconds per hour:\n' \
+    "$minutes" "${NUVALDO_ATTENTE:-0}" "$n"
+printf '  schedstat, sum:    program %.4f, floor %.4f, ratio %s\n' "$programmeNs" "$plancherNs" \
     "$(ratio "$programmeNs" "$plancherNs")"
+printf '  schedstat, median: program %.4f, floor %.4f, ratio %s\n' "$programmeMed" "$plancherMed" \
+    "$(ratio "$programmeMed" "$plancherMed")"
+printf '  utime+stime:       program %.4f, floor %.4f, ratio %s\n' "$programme" "$plancherH" \
+    "$(ratio "$programme" "$plancherH")"
