@@ -133,10 +133,10 @@ maintenant = time.time()
 instants = []
 for n, (pid, debut) in enumerate(suivis):
     premier = debut + 30 + 60 * max(0, -(-(maintenant - debut - 30) // 60))
-    instants += [(premier + 60 * k, n, k) for k in range(minutes + 1)]
+    instants += [(premier + 60 * k, n) for k in range(minutes + 1)]
 derniers = [None] * len(suivis)
 parMinute = [[] for _ in suivis]
-for quand, n, k in sorted(instants):
+for quand, n in sorted(instants):
     time.sleep(max(0.0, quand - time.time()))
     lus = fils(suivis[n][0])
     if derniers[n] is not None:

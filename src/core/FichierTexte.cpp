@@ -272,6 +272,12 @@ QStringList litLignes(const QString& chemin, Erreur* erreur)
 
 namespace {
 
+// The failure a test asked for, if any.
+Erreur panneDemandee(const Ecritures& ecritures, const QString& chemin)
+{
+    return ecritures.panne ? ecritures.panne(chemin) : Erreur{};
+}
+
 // Writes the bytes to `f`, open on the new file; the failure that must keep
 // the old one, if any.
 Erreur ecritDans(QFileDevice& f, const Ecritures& ecritures, const QString& chemin,
@@ -281,9 +287,7 @@ Erreur ecritDans(QFileDevice& f, const Ecritures& ecritures, const QString& chem
     // empty file would then still take the old one's place.
     if (f.write(octets) != octets.size() || !f.flush() || f.error() != QFileDevice::NoError)
         return erreurDe(f, chemin);
-    if (ecritures.panne)
-        return ecritures.panne(chemin);
-    return {};
+    return panneDemandee(ecritures, chemin);
 }
 
 // Every byte through write(2), whatever a signal or a short write leaves.
@@ -308,6 +312,31 @@ bool ecritTout(int fd, QByteArrayView octets)
 Erreur erreurEcriture(int code)
 {
     return {manqueDePlace(code) ? kDisquePlein : kErreurAcces, qt_error_string(code)};
+}
+
+// Writes the sign of life over its old bytes when the file is a regular
+// file under this one name: no new file, name or block to ask of the file
+// system each minute. Nothing when it is not (missing, a link, a second
+// name of another file, a FIFO), or when the write, the cut or the close
+// fails: it is then replaced whole.
+std::optional<Erreur> ecritSurPlace(const Ecritures& ecritures, const QString& chemin,
+                                    const QByteArray& cible, const QByteArray& octets)
+{
+    const int fd =
+        ::open(cible.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat etat = {};
+    const bool aElle = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_nlink == 1;
+    Erreur echec = aElle ? panneDemandee(ecritures, chemin) : Erreur{};
+    const bool ecrit = aElle && !echec && ecritTout(fd, octets) &&
+                       (etat.st_size == octets.size() || ::ftruncate(fd, octets.size()) == 0);
+    const bool ferme = ::close(fd) == 0;
+    if (echec)
+        return echec;
+    if (ecrit && ferme)
+        return Erreur{};
+    return std::nullopt;
 }
 
 } // namespace
@@ -336,36 +365,6 @@ bool ecritOctets(const Ecritures& ecritures, const QString& chemin, const QByteA
     rapporte(erreur, {});
     return true;
 }
-
-namespace {
-
-// Writes the sign of life over its old bytes when the file is a regular
-// file under this one name: no new file, name or block to ask of the file
-// system each minute. Nothing when it is not (missing, a link, a second
-// name of another file, a FIFO), or when the write or the cut fails part
-// way: it is then replaced whole.
-std::optional<Erreur> ecritSurPlace(const Ecritures& ecritures, const QString& chemin,
-                                    const QByteArray& cible, const QByteArray& octets)
-{
-    const int fd =
-        ::open(cible.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<Erreur> issue;
-    struct stat etat = {};
-    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && etat.st_nlink == 1) {
-        if (Erreur echec = ecritures.panne ? ecritures.panne(chemin) : Erreur{})
-            issue = std::move(echec);
-        else if (ecritTout(fd, octets) &&
-                 (etat.st_size == octets.size() || ::ftruncate(fd, octets.size()) == 0))
-            issue = Erreur{};
-    }
-    if (::close(fd) != 0 && issue && !*issue)
-        issue.reset();
-    return issue;
-}
-
-} // namespace
 
 bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QString& texte,
                  Erreur* erreur)
@@ -402,8 +401,8 @@ bool ecritMarque(const Ecritures& ecritures, const QString& chemin, const QStrin
         echec = erreurEcriture(errno);
     if (::close(fd) != 0 && !echec)
         echec = erreurEcriture(errno);
-    if (!echec && ecritures.panne)
-        echec = ecritures.panne(chemin);
+    if (!echec)
+        echec = panneDemandee(ecritures, chemin);
     if (!echec && ::rename(temporaire.constData(), cible.constData()) != 0)
         echec = erreurOuverture(errno, cible);
     if (echec) {
